@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then runs Quorvel or its tests.
+#   scripts/dev.sh run    start the chat room stand-in and Quorvel
+#   scripts/dev.sh test   run every test (and the file readers' fuzz runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=${QUORVEL_BUILD_DIR:-build}
+PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD"
+}
+
+run_tests() {
+    ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+    cmake -S . -B "$BUILD/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON >/dev/null
+    cmake --build "$BUILD/fuzz" --target fuzz_all
+    ctest --test-dir "$BUILD/fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+}
+
+run_program() {
+    local socket="${WADAPI_SOCKET:-${XDG_RUNTIME_DIR:-/tmp}/wadapi-$(id -un)}"
+    export WADAPI_SOCKET="$socket"
+    "$BUILD/bin/quorvel-room" --socket "$socket" &
+    local room=$!
+    trap 'kill $room 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+    "$BUILD/bin/quorvel"
+}
+
+case "${1:-}" in
+run) install_missing && build && run_program ;;
+test) install_missing && build && run_tests ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

@@ -1,0 +1,32 @@
+#include "frmQuorvel.h"
+#include "game/Clock.h"
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "game/QtTicker.h"
+#include "game/SingleInstance.h"
+#include "link/WApi.h"
+#include "link/WadapiLibrary.h"
+
+#include <QApplication>
+
+using namespace std::chrono_literals;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    quorvel::GameState state;
+    quorvel::WadapiLibrary library;
+    quorvel::WApi link(state, library);
+    quorvel::QtTicker timer1(333ms);
+    quorvel::QtTicker secondTimer(1000ms);
+    quorvel::SystemClock clock;
+    quorvel::SingleInstance instance;
+    quorvel::frmQuorvel window;
+    quorvel::GameHost game(state, window, link,
+                           {QCoreApplication::applicationDirPath(), timer1, secondTimer, clock,
+                            [&instance] { return instance.AnotherIsRunning(); }});
+    window.Attach(game);
+    if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)
+        return 1;
+    window.show();
+    return app.exec();
+}

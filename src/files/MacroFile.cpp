@@ -1,0 +1,169 @@
+#include "MacroFile.h"
+
+#include "FileBytes.h"
+#include "FileFailureText.h"
+#include "FileUi.h"
+#include "LineReader.h"
+#include "LineWriter.h"
+#include "SectionFormat.h"
+#include "game/GameState.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+constexpr qsizetype kSubstitutionCodeLength = 6; // "%sub0%"
+
+// "%sub0%" to "%sub9%" in any case; -1 for any other line.
+int SubstitutionSlot(QStringView line) {
+    if (!BeginsWith(line, u"%sub") || line.size() < kSubstitutionCodeLength)
+        return -1;
+    const QChar digit = line[4];
+    if (digit < u'0' || digit > u'9' || line[5] != u'%')
+        return -1;
+    return digit.unicode() - u'0';
+}
+
+// The number between "[macro" and the first "]" of the header.
+FileError ReadBlockNumber(QStringView header, qint16& number) {
+    const qsizetype close = header.indexOf(u']');
+    if (close < 0)
+        return FileError::InvalidCall();
+    return ReadNumber(header.sliced(6, close - 6), number);
+}
+
+// The text runs up to its first empty line, which is consumed.
+FileError ReadMacroText(LineReader& in, QString& text) {
+    QString line;
+    for (;;) {
+        if (FileError error = in.ReadLine(line); error.IsError())
+            return error;
+        if (line.isEmpty())
+            return {};
+        text += line + u"\r\n";
+    }
+}
+
+// One block, from the line after its header to the empty line that ends it.
+FileError ReadMacroBlock(LineReader& in, qint16 number, MacroEntry& macro) {
+    QString name;
+    if (FileError error = in.ReadLine(name); error.IsError())
+        return error;
+    QString text;
+    if (name.isEmpty()) {
+        name = u"Macro "_s + QString::number(number);
+    } else if (FileError error = ReadMacroText(in, text); error.IsError()) {
+        return error;
+    }
+    macro = {name, text};
+    return {};
+}
+
+void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
+    out.WriteLine(u"[Macro "_s + NumberText(qint16(number)) + u']');
+    if (SortsAfterSpace(macro.text)) {
+        // An empty name line would make the reader drop the text.
+        out.WriteLine(macro.name.isEmpty() ? u"Macro "_s + QString::number(number) : macro.name);
+        out.WriteLine(macro.text);
+    }
+    out.WriteLine(u"");
+}
+
+QString ReadFailureText(const FileError& error, const QString& path) {
+    return u"Error = "_s + QString::number(error.number) + u"\r\n" + error.description +
+           u"\r\nProblem with Macro file.\r\n" + path;
+}
+
+FileError ReadMacroPath(GameState& state) {
+    QByteArray bytes;
+    if (FileError error = ReadFileBytes(state.macroFilePath, bytes); error.IsError())
+        return error;
+    LineReader in(bytes);
+    return ReadMacroSections(in, state);
+}
+
+} // namespace
+
+FileError ReadSubstitutions(LineReader& in, GameState& state) {
+    QString line;
+    do {
+        if (FileError error = in.ReadLine(line); error.IsError())
+            return error;
+        if (const int slot = SubstitutionSlot(line); slot >= 0)
+            state.substitutions[slot] = line.mid(kSubstitutionCodeLength + 1);
+    } while (!line.isEmpty());
+    return {};
+}
+
+// After block 40, or at an end line, one more line is read and dropped.
+FileError ReadMacroBlocks(LineReader& in, QString line, GameState& state) {
+    qint16 number = 0;
+    while (number < kMacroCount) {
+        if (BeginsWith(line, u"[macro")) {
+            if (FileError error = ReadBlockNumber(line, number); error.IsError())
+                return error;
+            if (number > kMacroCount)
+                return {};
+            if (number < 0)
+                return FileError::SubscriptOutOfRange();
+            if (FileError error = ReadMacroBlock(in, number, state.macros[number]);
+                error.IsError())
+                return error;
+        } else if (BeginsWith(line, u"[end")) {
+            return in.ReadLine(line);
+        }
+        if (FileError error = in.ReadLine(line); error.IsError())
+            return error;
+    }
+    return {};
+}
+
+FileError ReadMacroSections(LineReader& in, GameState& state) {
+    QString line;
+    while (!in.AtEnd()) {
+        FileError error = in.ReadLine(line);
+        if (BeginsWith(line, u"[substitutions]"))
+            error = ReadSubstitutions(in, state);
+        else if (BeginsWith(line, u"[macro"))
+            error = ReadMacroBlocks(in, line, state);
+        if (error.IsError())
+            return error;
+    }
+    return {};
+}
+
+void WriteMacroSections(LineWriter& out, const GameState& state) {
+    out.WriteLine(u"[Substitutions]");
+    for (int slot = 0; slot < kSubstitutionCount; ++slot)
+        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%=" + state.substitutions[slot]);
+    out.WriteLine(u"");
+    for (int number = 1; number <= kMacroCount; ++number)
+        WriteMacroBlock(out, number, state.macros[number]);
+    out.WriteLine(u"[End Macros]");
+    out.WriteLine(u"");
+}
+
+FileError ReadMacroFile(GameState& state, FileUi& ui) {
+    if (state.macroFilePath.isEmpty())
+        return {};
+    ui.SetPointer(Pointer::Hourglass);
+    const FileError error = ReadMacroPath(state);
+    ui.SetPointer(Pointer::Default);
+    if (error.IsError())
+        ui.ShowMessage(ReadFailureText(error, state.macroFilePath), u"Problem with Macro File"_s);
+    return error;
+}
+
+FileError WriteMacroFile(const GameState& state, FileUi& ui) {
+    ui.SetPointer(Pointer::Hourglass);
+    LineWriter out;
+    WriteMacroSections(out, state);
+    const FileError error = WriteFileBytes(state.macroFilePath, out.Bytes());
+    ui.SetPointer(Pointer::Default);
+    if (error.IsError())
+        ui.ShowMessage(WriteFailureText(error, state.macroFilePath), u"Program Error"_s);
+    return error;
+}
+
+} // namespace quorvel

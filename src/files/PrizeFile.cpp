@@ -1,0 +1,178 @@
+#include "PrizeFile.h"
+
+#include "FileBytes.h"
+#include "FileFailureText.h"
+#include "FileUi.h"
+#include "LineReader.h"
+#include "LineWriter.h"
+#include "SectionFormat.h"
+#include "game/GameState.h"
+
+#include <span>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+// Slot 0 is never used: a list of capacity n has n + 1 slots.
+struct PrizeSlots {
+    std::span<PrizeEntry> slots;
+    qint16& count;
+};
+
+PrizeSlots SlotsOf(GameState& state, PrizeList list) {
+    switch (list) {
+    case PrizeList::Master:
+        return {state.masterPrizes, state.masterPrizeCount};
+    case PrizeList::Game:
+        return {state.gamePrizes, state.gamePrizeCount};
+    case PrizeList::Raffle:
+        break;
+    }
+    return {state.rafflePrizes, state.rafflePrizeCount};
+}
+
+qsizetype SkipSpaces(QStringView line, qsizetype from) {
+    while (from < line.size() && line[from] == u' ')
+        ++from;
+    return from;
+}
+
+qsizetype AfterComma(QStringView line, qsizetype from) {
+    const qsizetype comma = line.indexOf(u',', from);
+    return comma < 0 ? line.size() : comma + 1;
+}
+
+QString TrimSpaces(QStringView text) {
+    const qsizetype start = SkipSpaces(text, 0);
+    qsizetype end = text.size();
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.sliced(start, end - start).toString();
+}
+
+// A quoted field runs to the next quote; anything up to the comma behind it
+// is dropped. A field without quotes runs to the comma, trimmed. from moves
+// past the field's comma.
+QString ReadField(QStringView line, qsizetype& from) {
+    from = SkipSpaces(line, from);
+    if (from < line.size() && line[from] == u'"') {
+        const qsizetype close = line.indexOf(u'"', from + 1);
+        const qsizetype end = close < 0 ? line.size() : close;
+        const QString field = line.sliced(from + 1, end - from - 1).toString();
+        from = AfterComma(line, end);
+        return field;
+    }
+    const qsizetype comma = line.indexOf(u',', from);
+    const qsizetype end = comma < 0 ? line.size() : comma;
+    const QString field = TrimSpaces(line.sliced(from, end - from));
+    from = comma < 0 ? line.size() : comma + 1;
+    return field;
+}
+
+PrizeEntry ReadEntry(QStringView line) {
+    qsizetype from = 0;
+    PrizeEntry entry;
+    entry.prize = ReadField(line, from);
+    entry.donor = ReadField(line, from);
+    return entry;
+}
+
+// The line has no escape for a quote inside a text, so such a quote becomes
+// an apostrophe and the file still reads back.
+QString QuotedField(QString text) { return u'"' + text.replace(u'"', u'\'') + u'"'; }
+
+void WriteEntries(LineWriter& out, std::span<const PrizeEntry> slots) {
+    for (const PrizeEntry& entry : slots.subspan(1)) {
+        if (SortsAfterSpace(entry.prize))
+            out.WriteLine(QuotedField(entry.prize) + u',' + QuotedField(entry.donor));
+    }
+}
+
+constexpr QStringView kEmptyEntry = u"\"\",\"\"";
+
+QString ReadFailureText(const FileError& error, const QString& path) {
+    return u"Error = "_s + QString::number(error.number) + u"\r\n" + error.description +
+           u"\r\n" + path;
+}
+
+FileError ReadPrizePath(GameState& state) {
+    QByteArray bytes;
+    if (FileError error = ReadFileBytes(state.prizeFilePath, bytes); error.IsError())
+        return error;
+    LineReader in(bytes);
+    ReadPrizeSections(in, state);
+    return {};
+}
+
+} // namespace
+
+void ReadPrizeList(LineReader& in, GameState& state, PrizeList list) {
+    const PrizeSlots target = SlotsOf(state, list);
+    const auto capacity = qint16(target.slots.size() - 1);
+    target.count = 0;
+    while (!in.AtEnd() && target.count < capacity) {
+        QString line;
+        in.ReadLine(line);
+        PrizeEntry& slot = target.slots[++target.count];
+        slot = ReadEntry(line);
+        if (slot.prize.isEmpty()) {
+            --target.count;
+            if (list == PrizeList::Raffle && target.count >= 1)
+                state.currentRaffle = 1;
+            return;
+        }
+    }
+}
+
+void ReadPrizeSections(LineReader& in, GameState& state) {
+    QString line;
+    while (!in.AtEnd()) {
+        in.ReadLine(line);
+        if (BeginsWith(line, u"[prizes]"))
+            ReadPrizeList(in, state, PrizeList::Master);
+        else if (BeginsWith(line, u"[game prizes]"))
+            ReadPrizeList(in, state, PrizeList::Game);
+        else if (BeginsWith(line, u"[raffle prizes]"))
+            ReadPrizeList(in, state, PrizeList::Raffle);
+    }
+}
+
+void WritePrizeSections(LineWriter& out, const GameState& state) {
+    out.WriteLine(u"[Prizes]");
+    WriteEntries(out, state.masterPrizes);
+    out.WriteLine(kEmptyEntry);
+    out.WriteLine(u"");
+    out.WriteLine(u"[Game Prizes]");
+    WriteEntries(out, state.gamePrizes);
+    out.WriteLine(kEmptyEntry);
+    out.WriteLine(u"");
+    out.WriteLine(u"[Raffle Prizes]");
+    WriteEntries(out, state.rafflePrizes);
+    out.WriteLine(u"");
+}
+
+FileError ReadPrizeFile(GameState& state, FileUi& ui) {
+    if (state.prizeFilePath.isEmpty())
+        return {};
+    ui.SetPointer(Pointer::Hourglass);
+    const FileError error = ReadPrizePath(state);
+    ui.SetPointer(Pointer::Default);
+    if (error.IsError())
+        ui.ShowMessage(ReadFailureText(error, state.prizeFilePath), u"Problem with Prize File"_s);
+    return error;
+}
+
+FileError WritePrizeFile(const GameState& state, FileUi& ui) {
+    ui.SetPointer(Pointer::Hourglass);
+    LineWriter out;
+    WritePrizeSections(out, state);
+    const FileError error = WriteFileBytes(state.prizeFilePath, out.Bytes());
+    ui.SetPointer(Pointer::Default);
+    if (error.IsError())
+        ui.ShowMessage(WriteFailureText(error, state.prizeFilePath), u"Program Error"_s);
+    return error;
+}
+
+} // namespace quorvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FileError.h"
+
+namespace quorvel {
+
+struct GameState;
+class FileUi;
+class LineReader;
+class LineWriter;
+
+enum class PrizeList { Master, Game, Raffle };
+
+// The prize file at prizeFilePath: the master list, the prizes by place and
+// the raffle prizes. Failures are reported in a message box and returned; the
+// program goes on.
+FileError ReadPrizeFile(GameState& state, FileUi& ui);
+FileError WritePrizeFile(const GameState& state, FileUi& ui);
+
+// The lines of a prize file: its three sections; every other line is passed
+// over.
+void ReadPrizeSections(LineReader& in, GameState& state);
+
+// One list's section, whose header has just been read. It ends at the end of
+// the file, at the list's capacity, or after an entry with an empty prize.
+void ReadPrizeList(LineReader& in, GameState& state, PrizeList list);
+
+// [Prizes], [Game Prizes] and [Raffle Prizes].
+void WritePrizeSections(LineWriter& out, const GameState& state);
+
+} // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace quorvel {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime Now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+} // namespace quorvel

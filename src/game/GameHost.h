@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Pacer.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace quorvel {
+
+struct GameState;
+class MainView;
+class WApi;
+class Ticker;
+class Clock;
+
+// What the program is given from outside: its folder, its timers, the clock
+// and whether another instance runs. Tests hand in a temporary folder and
+// fast timers.
+struct GameEnvironment {
+    QString programFolder;
+    Ticker& timer1;
+    Ticker& secondTimer;
+    const Clock& clock;
+    std::function<bool()> anotherInstanceRunning;
+};
+
+// The logic of the main window frmQuorvel. The window's signals call these
+// handlers; they set the window's controls through MainView.
+class GameHost {
+public:
+    enum class LoadResult { Running, EndProgram };
+
+    GameHost(GameState& state, MainView& view, WApi& link, GameEnvironment environment);
+
+    LoadResult Load();
+    void Unload();
+    // File > Exit; the caller ends the program afterwards.
+    void ExitClick();
+
+    void BeginBusy();
+    void EndBusy();
+    void Pause(qint16 units);
+
+    void DelayItemClick(qint16 level);
+    void ModeItemClick(qint16 mode);
+    void StayOnTopClick();
+    void AboutClick();
+    void Frame1MouseMove();
+
+private:
+    bool InitGameState();
+    void SetStartupButtons();
+    void ShowDelayMarks();
+    void ShowModeMarks();
+    void PlaceWindow();
+    void OnSecondTick();
+
+    GameState& state;
+    MainView& view;
+    WApi& link;
+    GameEnvironment environment;
+    Pacer pacer;
+    bool unloaded = false;
+};
+
+} // namespace quorvel

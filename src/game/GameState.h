@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// The one store shared by every window and operation for the whole run.
+// Tables are fixed in size; entries live from index 1 up to the count kept
+// beside them (the substitutions use 0 to 9). Flags hold 0 or -1.
+
+namespace quorvel {
+
+constexpr qint16 kTrue = -1;
+constexpr qint16 kFalse = 0;
+
+constexpr int kMaxQuestions = 50;
+constexpr int kMaxPlayers = 127;
+constexpr int kMaxRemovedAnswers = 50;
+constexpr int kMaxPlaces = 10;
+constexpr int kMaxRafflePrizes = 10;
+constexpr int kMaxMasterPrizes = 50;
+constexpr int kMacroCount = 40;
+constexpr int kSubstitutionCount = 10;
+
+enum GamePhase : qint16 {
+    PhaseGameRunning = 4,
+    PhaseRaffle = 8,
+    PhaseNoQuestions = 16,
+    PhaseQuestionsLoaded = 32,
+};
+
+enum AnswerMode : qint16 {
+    AnswerFirst = 1,
+    AnswerLast = 2,
+    AnswerFlagged = 3,
+};
+
+struct PlayerEntry {
+    QString name;
+    QString answer;
+    qint16 points = 0; // in rafflePool entries: the drawn flag
+    float score = 0.0f;
+    qint16 removalNotified = 0;
+};
+
+struct TallyEntry {
+    QString answer;
+    qint16 count = 0;
+};
+
+struct MacroEntry {
+    QString name;
+    QString text;
+};
+
+struct PrizeEntry {
+    QString prize;
+    QString donor;
+};
+
+struct RaffleWinner {
+    QString name;
+    QString prize;
+};
+
+struct PlaceWinner {
+    QString winner;
+    QString prize;
+};
+
+struct GameState {
+    // Game flow
+    qint16 gamePhase = 0;
+    std::array<QString, kMaxQuestions + 1> questions{};
+    qint16 questionCount = 0;
+    qint16 currentQuestion = 0;
+    std::array<qint16, kMaxQuestions + 1> questionAsked{};
+    qint16 questionNumber = 0;
+    QString questionFilePath;
+    QString hostName;
+    QString logFilePath;
+    qint16 elapsedSeconds = 0;
+    qint16 tickCount = 0;
+    qint16 countdownActive = 0;
+
+    // Players and answers
+    std::array<PlayerEntry, kMaxPlayers + 1> players{};
+    qint16 playerCount = 0;
+    std::array<TallyEntry, kMaxPlayers + 1> answerTally{};
+    qint16 tallyPointer = 0;
+    qint16 answerCount = 0;
+    std::array<QString, kMaxRemovedAnswers + 1> removedAnswers{};
+    qint16 removedAnswerCount = 0;
+    QString answerMarker;
+
+    // Finish
+    std::array<PlaceWinner, kMaxPlaces + 1> placeWinners{};
+    qint16 gameFinished = 0;
+
+    // Raffle
+    std::array<PrizeEntry, kMaxRafflePrizes + 1> rafflePrizes{};
+    qint16 rafflePrizeCount = 0;
+    qint16 currentRaffle = 0;
+    std::array<qint16, kMaxRafflePrizes + 1> raffleAwarded{};
+    qint16 shownRafflePrize = 0;
+    std::array<PlayerEntry, kMaxPlayers + 1> rafflePool{};
+    qint16 rafflePoolCount = 0;
+    std::array<qint16, kMaxPlayers + 1> raffleCandidates{};
+    std::array<RaffleWinner, kMaxRafflePrizes + 1> raffleWinners{};
+    qint16 raffleWinnerCount = 0;
+    std::array<RaffleWinner, kMaxPlayers + 1> redrawnWinners{};
+    qint16 redrawnWinnerCount = 0;
+    qint16 redrawRunning = 0;
+
+    // Macros
+    std::array<MacroEntry, kMacroCount + 1> macros{};
+    std::array<QString, kSubstitutionCount + 1> substitutions{};
+    QString macroFilePath;
+
+    // Prizes
+    std::array<PrizeEntry, kMaxMasterPrizes + 1> masterPrizes{};
+    qint16 masterPrizeCount = 0;
+    std::array<PrizeEntry, kMaxPlaces + 1> gamePrizes{};
+    qint16 gamePrizeCount = 0;
+    QString prizeFilePath;
+
+    // Settings
+    qint16 answerMode = 0;
+    qint16 delayLevel = 0;
+    qint16 windowLeft = 0; // twips
+    qint16 windowTop = 0;  // twips
+    qint16 stayOnTop = 0;
+
+    // Host link
+    QString lastStatus;
+    QString chatText;
+};
+
+} // namespace quorvel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "files/FileUi.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace quorvel {
+
+enum class Button {
+    Start,
+    Raffle,
+    Finish,
+    Command2,
+    Prev,
+    Ask,
+    Next,
+    CountDown,
+    GetAnswers,
+    Remove,
+    Add,
+    Scores,
+};
+
+enum class TextBox {
+    Text3,
+    Text1,
+    Seconds,
+    MacroGuide,
+    Players,
+    Answers,
+};
+
+enum class Menu {
+    File,
+    Edit,
+    Options,
+    Help,
+    Load,
+    Recover,
+    Exit,
+    MacroItem,
+    Subs,
+    PrizeItem,
+    RPrize,
+    DeleteItem,
+    Zero,
+    One,
+    Two,
+    Three,
+    First,
+    Last,
+    Flagged,
+    StayOnTop,
+    About,
+};
+
+// The main window's controls as the game logic sets them. The Qt window
+// implements it; tests record it.
+class MainView : public FileUi {
+public:
+    virtual void SetButtonEnabled(Button button, bool enabled) = 0;
+    virtual bool IsButtonEnabled(Button button) const = 0;
+    virtual void SetButtonCaption(Button button, const QString& caption) = 0;
+    virtual QString ButtonCaption(Button button) const = 0;
+
+    virtual void SetText(TextBox box, const QString& text) = 0;
+    virtual QString Text(TextBox box) const = 0;
+
+    virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
+    virtual void SetMenuChecked(Menu menu, bool checked) = 0;
+    virtual bool IsMenuChecked(Menu menu) const = 0;
+
+    virtual void SetMacroButtonsEnabled(bool enabled) = 0;
+    virtual void FocusHolder() = 0;
+
+    // The player list List1: line k shows player k + 1; -1 when none is selected.
+    virtual void ClearPlayerList() = 0;
+    virtual void AddPlayerLine(const QString& line) = 0;
+    virtual int SelectedPlayerLine() const = 0;
+
+    // The open-file dialog; an empty name when the host cancels.
+    virtual QString ChooseFileToOpen(const QString& filter) = 0;
+
+    virtual void SetWindowCaption(const QString& caption) = 0;
+    virtual QPoint WindowPlaceTwips() const = 0;
+    virtual void MoveWindowTwips(QPoint place) = 0;
+    virtual void SetStayOnTop(bool onTop) = 0;
+    virtual void ShowAbout() = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,105 @@
+#include "WApi.h"
+
+#include "files/Windows1252.h"
+#include "game/GameState.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace quorvel {
+
+WApi::WApi(GameState& state, PluginLibrary& library, NameSource executableName)
+    : state(state), library(library),
+      executableName(executableName ? std::move(executableName) : CurrentExecutableName) {}
+
+QString WApi::CurrentExecutableName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QByteArray WApi::Plugin() const { return ToWindows1252(executableName()); }
+
+bool WApi::Open() { return library.InitDDE(Plugin(), this) == 0; }
+
+void WApi::Close() { library.KillDDE(); }
+
+void WApi::Register() { library.DapiRegister(Plugin()); }
+
+bool WApi::SendChat(qint16 mode, const QString& target, const QString& line) {
+    const QByteArray targetBytes = ToWindows1252(target);
+    const QByteArray lineBytes = ToWindows1252(line);
+    const bool posted = Retry([&] {
+        library.DapiCommunicate(Plugin(), mode, targetBytes, lineBytes);
+    });
+    if (!posted)
+        Tell(QStringLiteral("Not posted: ") + line);
+    return posted;
+}
+
+bool WApi::RequestAllText() {
+    const bool asked = Retry([&] { library.DapiGetAllText(Plugin()); });
+    if (!asked)
+        Tell(QStringLiteral("The chat client did not take the request for the chat text."));
+    return asked;
+}
+
+bool WApi::Retry(const std::function<void()>& request) {
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+        request();
+        const QString& status = state.lastStatus;
+        if (status == QLatin1String("-1"))
+            return false;
+        if (status.isEmpty() || status == QLatin1String("0"))
+            return true;
+        if (status == QLatin1String("10")) {
+            if (++tries >= kMaxTries)
+                break;
+            library.DapiRegister(Plugin());
+        }
+    }
+    return false;
+}
+
+bool WApi::CaptureChatText() {
+    state.chatText.clear();
+    if (!RequestAllText())
+        return false;
+    // Events must flow while waiting; the timer only makes sure the loop wakes
+    // up to look at the clock when nothing else happens.
+    QDeadlineTimer deadline(captureTimeout);
+    QTimer wake;
+    wake.start(std::min<std::chrono::milliseconds>(captureTimeout, std::chrono::milliseconds(50)));
+    while (state.chatText.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (state.chatText.isEmpty()) {
+        Tell(QStringLiteral("The chat client sent no chat text."));
+        return false;
+    }
+    return true;
+}
+
+void WApi::Tell(const QString& message) const {
+    if (failureNotice)
+        failureNotice(message);
+}
+
+void WApi::StatusCallback(const QByteArray& status) { state.lastStatus = FromWindows1252(status); }
+
+void WApi::NotifyCallback(const QByteArray&, qint16, const QByteArray&) {}
+
+void WApi::TextCallback(const QByteArray& text) {
+    state.chatText = TrimChatText(FromWindows1252(text));
+}
+
+QString WApi::TrimChatText(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    const qsizetype position = nul + 1;
+    if (position > 5)
+        text.truncate(position - 5);
+    while (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text;
+}
+
+} // namespace quorvel

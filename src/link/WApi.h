@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PluginLibrary.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+namespace quorvel {
+
+struct GameState;
+
+enum ChatMode : qint16 {
+    ChatRoom = 0,
+    ChatEsp = 2,
+};
+
+// The program's only way to the chat room: posting lines, fetching the chat
+// text, and the retry rule on the client's status replies.
+class WApi : public PluginCallbacks {
+public:
+    // A client that keeps answering "busy" must not freeze the program: each
+    // request is tried at most this many times, registering again included.
+    static constexpr int kMaxTries = 25;
+    static constexpr std::chrono::milliseconds kDefaultCaptureTimeout{10000};
+
+    using NameSource = std::function<QString()>;
+    using Notice = std::function<void(const QString&)>;
+
+    WApi(GameState& state, PluginLibrary& library, NameSource executableName = {});
+
+    bool Open();
+    void Close();
+    void Register();
+
+    // False when the line was not posted; the notice has told the host.
+    bool SendChat(qint16 mode, const QString& target, const QString& line);
+    bool RequestAllText();
+    // False when no chat text came within the capture timeout.
+    bool CaptureChatText();
+
+    void SetCaptureTimeout(std::chrono::milliseconds timeout) { captureTimeout = timeout; }
+    // Tells the host, without a modal box, that a request failed.
+    void SetNotice(Notice notice) { failureNotice = std::move(notice); }
+
+    void StatusCallback(const QByteArray& status) override;
+    void NotifyCallback(const QByteArray& text1, qint16 number, const QByteArray& text2) override;
+    void TextCallback(const QByteArray& text) override;
+
+    static QString TrimChatText(QString text);
+    static QString CurrentExecutableName();
+
+private:
+    bool Retry(const std::function<void()>& request);
+    void Tell(const QString& message) const;
+    QByteArray Plugin() const;
+
+    GameState& state;
+    PluginLibrary& library;
+    NameSource executableName;
+    Notice failureNotice;
+    std::chrono::milliseconds captureTimeout = kDefaultCaptureTimeout;
+};
+
+} // namespace quorvel

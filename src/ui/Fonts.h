@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace quorvel {
+
+// The designed faces. "WorldsAway" is used when installed, else a readable
+// face of similar size; Arial resolves to its metric twin where it is missing.
+QFont WorldsAwayFont(qreal pointSize);
+QFont ArialFont(qreal pointSize, bool bold = false);
+bool HasWorldsAwayFont();
+
+// Twips to pixels at 96 dots per inch.
+constexpr int Px(int twips) { return twips / 15; }
+
+} // namespace quorvel

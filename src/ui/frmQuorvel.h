@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/MainView.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quorvel {
+
+class GameHost;
+class frmAbout;
+
+// The host's control panel: a tall, narrow window beside the chat client.
+class frmQuorvel : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    explicit frmQuorvel(QWidget* parent = nullptr);
+    ~frmQuorvel() override;
+
+    // Connects the controls to the game's handlers.
+    void Attach(GameHost& game);
+
+    // Tests answer the open-file dialog themselves.
+    using FileChooser = std::function<QString(const QString& filter)>;
+    void SetFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
+
+    void SetButtonEnabled(Button button, bool enabled) override;
+    bool IsButtonEnabled(Button button) const override;
+    void SetButtonCaption(Button button, const QString& caption) override;
+    QString ButtonCaption(Button button) const override;
+    void SetText(TextBox box, const QString& text) override;
+    QString Text(TextBox box) const override;
+    void SetMenuEnabled(Menu menu, bool enabled) override;
+    void SetMenuChecked(Menu menu, bool checked) override;
+    bool IsMenuChecked(Menu menu) const override;
+    void SetMacroButtonsEnabled(bool enabled) override;
+    void FocusHolder() override;
+    void ClearPlayerList() override;
+    void AddPlayerLine(const QString& line) override;
+    int SelectedPlayerLine() const override;
+    QString ChooseFileToOpen(const QString& filter) override;
+    void SetWindowCaption(const QString& caption) override;
+    QPoint WindowPlaceTwips() const override;
+    void MoveWindowTwips(QPoint place) override;
+    void SetStayOnTop(bool onTop) override;
+    void ShowAbout() override;
+    void ShowMessage(const QString& text, const QString& title) override;
+    void SetPointer(Pointer pointer) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(QWidget* form);
+    void BuildMacroFrame(QWidget* form);
+    void BuildScoreFrames(QWidget* form);
+    void BuildMenus();
+    QPushButton* AddButton(Button id, const char* name, const QString& caption, QRect twips,
+                           QWidget* parent);
+    QAction* AddItem(Menu id, QMenu* menu, const char* name, const QString& text,
+                     const QKeySequence& shortcut = {});
+    void ConnectMenus(GameHost& game);
+    void ConnectButtons(GameHost& game);
+
+    GameHost* game = nullptr;
+    FileChooser fileChooser;
+    frmAbout* about = nullptr;
+    std::map<Button, QPushButton*> buttons;
+    std::map<Menu, QAction*> menus;
+    QLineEdit* text3 = nullptr;
+    QPlainTextEdit* text1 = nullptr;
+    QLabel* lblSeconds = nullptr;
+    QLineEdit* txtMacroGuide = nullptr;
+    QLabel* lblPlayers = nullptr;
+    QLabel* lblAnswers = nullptr;
+    QFrame* frame1 = nullptr;
+    QListWidget* list1 = nullptr;
+    QList<QPushButton*> macroButtons;
+};
+
+} // namespace quorvel

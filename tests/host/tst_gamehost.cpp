@@ -1,0 +1,162 @@
+#include "support/FakePluginLibrary.h"
+#include "support/FastTicker.h"
+#include "support/FixedClock.h"
+#include "support/RecordingView.h"
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "link/WApi.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+
+class tst_GameHost : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    GameState state;
+    RecordingView view;
+    FakePluginLibrary library;
+    std::unique_ptr<WApi> link;
+    FastTicker timer1;
+    FastTicker secondTimer;
+    FixedClock clock;
+    bool anotherInstance = false;
+    std::unique_ptr<GameHost> game;
+
+    GameHost::LoadResult Load() { return game->Load(); }
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        state = GameState{};
+        view = RecordingView{};
+        library = FakePluginLibrary{};
+        anotherInstance = false;
+        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
+        game = std::make_unique<GameHost>(
+            state, view, *link,
+            GameEnvironment{folder->path(), timer1, secondTimer, clock, [this] { return anotherInstance; }});
+    }
+
+    void loadStepLeavesTheStartupState() {
+        state.hostName = QStringLiteral("stale");
+        state.gamePhase = PhaseRaffle;
+        QCOMPARE(Load(), GameHost::LoadResult::Running);
+        QCOMPARE(library.calls, (QStringList{QStringLiteral("InitDDE quorvel"), QStringLiteral("DapiRegister")}));
+        QCOMPARE(view.caption, QStringLiteral("Quorvel V3.0.0"));
+        QCOMPARE(view.captions[Button::Start], QStringLiteral("Load"));
+        QVERIFY(view.enabled[Button::Start]);
+        QVERIFY(view.enabled[Button::Command2]);
+        for (Button off : {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
+                           Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add,
+                           Button::Scores})
+            QVERIFY(!view.enabled[off]);
+        QCOMPARE(view.texts[TextBox::Text3], QStringLiteral("Load Questions"));
+        QCOMPARE(view.texts[TextBox::Seconds], QStringLiteral("0"));
+        QVERIFY(!secondTimer.IsActive());
+    }
+
+    void noSettingsFileGivesTheDefaults() {
+        QCOMPARE(Load(), GameHost::LoadResult::Running);
+        QCOMPARE(state.answerMode, qint16(AnswerFirst));
+        QCOMPARE(state.delayLevel, qint16(0));
+        QCOMPARE(state.stayOnTop, qint16(0));
+        QCOMPARE(state.hostName, QStringLiteral("Me"));
+        QCOMPARE(state.currentQuestion, qint16(1));
+        QCOMPARE(state.shownRafflePrize, qint16(1));
+        QCOMPARE(state.gamePhase, qint16(PhaseNoQuestions));
+        QVERIFY(view.menuChecked[Menu::Zero] && !view.menuChecked[Menu::One]);
+        QVERIFY(view.menuChecked[Menu::First] && !view.menuChecked[Menu::Last] &&
+                !view.menuChecked[Menu::Flagged]);
+        QVERIFY(!view.menuChecked[Menu::StayOnTop]);
+        QVERIFY(!view.onTop);
+        QCOMPARE(view.placeTwips, QPoint(7800, 2475));
+    }
+
+    void secondInstanceIsRefused() {
+        anotherInstance = true;
+        QCOMPARE(Load(), GameHost::LoadResult::EndProgram);
+        QCOMPARE(view.messages.size(), 1);
+        QCOMPARE(view.messages[0].first, QStringLiteral("Bexmoor Quorvel is already running!"));
+        QCOMPARE(view.messages[0].second, QStringLiteral("Bexmoor Quorvel Ending"));
+        QVERIFY(library.calls.isEmpty());
+    }
+
+    void failedLinkEndsWithError10001() {
+        library.initResult = 1;
+        QCOMPARE(Load(), GameHost::LoadResult::EndProgram);
+        QCOMPARE(view.messages.size(), 1);
+        QVERIFY(view.messages[0].first.contains(QStringLiteral("10001")));
+        QVERIFY(view.messages[0].first.endsWith(QStringLiteral("Failed to initialize DDE layer")));
+        QVERIFY(!library.calls.contains(QStringLiteral("DapiRegister")));
+    }
+
+    void optionsItemsMoveTheirMarks() {
+        Load();
+        game->DelayItemClick(2);
+        QCOMPARE(state.delayLevel, qint16(2));
+        QVERIFY(view.menuChecked[Menu::Two] && !view.menuChecked[Menu::Zero]);
+        game->ModeItemClick(AnswerFlagged);
+        QCOMPARE(state.answerMode, qint16(AnswerFlagged));
+        QVERIFY(view.menuChecked[Menu::Flagged] && !view.menuChecked[Menu::First]);
+        game->StayOnTopClick();
+        QVERIFY(view.menuChecked[Menu::StayOnTop] && view.onTop);
+        QCOMPARE(state.stayOnTop, qint16(kTrue));
+        game->StayOnTopClick();
+        QVERIFY(!view.menuChecked[Menu::StayOnTop] && !view.onTop);
+        QCOMPARE(state.stayOnTop, qint16(kFalse));
+    }
+
+    void busyBracketShutsMenusAndMacros() {
+        Load();
+        game->BeginBusy();
+        QCOMPARE(view.focusMoves, 1);
+        QCOMPARE(view.pointers.last(), Pointer::Hourglass);
+        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help})
+            QVERIFY(!view.menuEnabled[menu]);
+        QVERIFY(!view.macroButtonsEnabled);
+        game->EndBusy();
+        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help})
+            QVERIFY(view.menuEnabled[menu]);
+        QVERIFY(view.macroButtonsEnabled);
+        QCOMPARE(view.pointers.last(), Pointer::Default);
+        QVERIFY(!view.menuEnabled.contains(Menu::Load));
+    }
+
+    void unloadClosesTheLinkOnceWithItsPointerStages() {
+        Load();
+        view.pointers.clear();
+        game->ExitClick();
+        game->Unload();
+        QCOMPARE(view.pointers, (QList<Pointer>{Pointer::Hourglass, Pointer::SizeNESW, Pointer::SizeNS,
+                                                Pointer::SizeNWSE, Pointer::SizeWE, Pointer::Default}));
+        QCOMPARE(library.calls.count(QStringLiteral("KillDDE")), 1);
+    }
+
+    void secondsTimerCountsIntoItsLabel() {
+        Load();
+        secondTimer.Start();
+        QTRY_VERIFY(state.elapsedSeconds >= 3);
+        secondTimer.Stop();
+        QCOMPARE(view.texts[TextBox::Seconds], QString::number(state.elapsedSeconds));
+    }
+
+    void frameMouseMoveClearsTheGuide() {
+        view.texts[TextBox::MacroGuide] = QStringLiteral("Welcome");
+        game->Frame1MouseMove();
+        QCOMPARE(view.texts[TextBox::MacroGuide], QString());
+    }
+
+    void failedPostIsShownInTheStatusBox() {
+        Load();
+        library.statuses = {"-1"};
+        QVERIFY(!link->SendChat(ChatRoom, QString(), QStringLiteral("hello")));
+        QCOMPARE(view.texts[TextBox::Text3], QStringLiteral("Not posted: hello"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_GameHost)
+#include "tst_gamehost.moc"

@@ -1,0 +1,127 @@
+#include "support/FakePluginLibrary.h"
+
+#include "game/GameState.h"
+#include "link/WApi.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace quorvel;
+using namespace std::chrono_literals;
+
+class tst_WApi : public QObject {
+    Q_OBJECT
+
+    GameState state;
+    FakePluginLibrary library;
+    QStringList notices;
+    std::unique_ptr<WApi> link;
+
+private slots:
+    void init() {
+        state = GameState{};
+        library = FakePluginLibrary{};
+        notices.clear();
+        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
+        link->SetNotice([this](const QString& notice) { notices << notice; });
+        link->SetCaptureTimeout(200ms);
+        QVERIFY(link->Open());
+        library.calls.clear();
+    }
+
+    void retryRule_data() {
+        QTest::addColumn<QByteArrayList>("statuses");
+        QTest::addColumn<QStringList>("expectedCalls");
+        QTest::addColumn<bool>("posted");
+        const QString send = QStringLiteral("DapiCommunicate 0 [ ] hello");
+        const QString reg = QStringLiteral("DapiRegister");
+        QTest::newRow("0 stops") << QByteArrayList{"0"} << QStringList{send} << true;
+        QTest::newRow("empty stops") << QByteArrayList{""} << QStringList{send} << true;
+        QTest::newRow("-1 gives up") << QByteArrayList{"-1"} << QStringList{send} << false;
+        QTest::newRow("10 registers once and resends")
+            << QByteArrayList{"10", "0", "0"} << QStringList{send, reg, send} << true;
+        QTest::newRow("busy repeats") << QByteArrayList{"6", "6", "0"} << QStringList{send, send, send}
+                                      << true;
+        QTest::newRow("unknown text repeats")
+            << QByteArrayList{"what", "0"} << QStringList{send, send} << true;
+    }
+    void retryRule() {
+        QFETCH(QByteArrayList, statuses);
+        QFETCH(QStringList, expectedCalls);
+        QFETCH(bool, posted);
+        library.statuses = statuses;
+        QCOMPARE(link->SendChat(ChatRoom, QStringLiteral(" "), QStringLiteral("hello")), posted);
+        QCOMPARE(library.calls, expectedCalls);
+        QCOMPARE(notices.isEmpty(), posted);
+    }
+
+    void endlessBusyIsBounded() {
+        library.statuses = QByteArrayList(1000, "6");
+        QVERIFY(!link->SendChat(ChatEsp, QStringLiteral("Bob"), QStringLiteral("hi")));
+        QCOMPARE(library.calls.size(), WApi::kMaxTries);
+        QCOMPARE(notices, QStringList{QStringLiteral("Not posted: hi")});
+    }
+
+    void endlessReregisterIsBounded() {
+        library.statuses = QByteArrayList(1000, "10");
+        QVERIFY(!link->SendChat(ChatRoom, QString(), QStringLiteral("hi")));
+        QVERIFY(library.calls.size() <= WApi::kMaxTries);
+    }
+
+    void textCrossesAsWindows1252() {
+        QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("wtg Dog \u00B4")));
+        QCOMPARE(library.calls.first().toLatin1().right(5), QByteArray("Dog \xB4"));
+        library.Deliver("caf\xE9 \x80");
+        QCOMPARE(state.chatText, QStringLiteral("caf\u00E9 \u20AC"));
+    }
+
+    void trimming_data() {
+        QTest::addColumn<QByteArray>("delivered");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two CR LF pairs") << QByteArray("ab\r\n\r\n") << QStringLiteral("ab");
+        QTest::newRow("nul at 10th") << QByteArray("123456789\0tail", 14) << QStringLiteral("12345");
+        QTest::newRow("nul at 4th keeps all")
+            << QByteArray("abc\0de\r\n", 8) << QStringLiteral("abc") + QChar(0) + QStringLiteral("de");
+        QTest::newRow("lone LF stays") << QByteArray("ab\n") << QStringLiteral("ab\n");
+        QTest::newRow("nul at 6th") << QByteArray("abcde\0", 6) << QStringLiteral("a");
+    }
+    void trimming() {
+        QFETCH(QByteArray, delivered);
+        QFETCH(QString, expected);
+        library.Deliver(delivered);
+        QCOMPARE(state.chatText, expected);
+    }
+
+    void captureWaitsForLateText() {
+        QTimer::singleShot(20, this, [this] { library.Deliver("late\r\n"); });
+        QVERIFY(link->CaptureChatText());
+        QCOMPARE(state.chatText, QStringLiteral("late"));
+    }
+
+    void captureIgnoresEmptyDeliveries() {
+        QTimer::singleShot(5, this, [this] { library.Deliver("\r\n"); });
+        QTimer::singleShot(30, this, [this] { library.Deliver("real"); });
+        QVERIFY(link->CaptureChatText());
+        QCOMPARE(state.chatText, QStringLiteral("real"));
+    }
+
+    void captureGivesUpAfterItsTimeout() {
+        state.chatText = QStringLiteral("old");
+        QVERIFY(!link->CaptureChatText());
+        QVERIFY(state.chatText.isEmpty());
+        QCOMPARE(notices, QStringList{QStringLiteral("The chat client sent no chat text.")});
+    }
+
+    void openAndClose() {
+        FakePluginLibrary refusing;
+        refusing.initResult = 3;
+        WApi other(state, refusing, [] { return QStringLiteral("quorvel"); });
+        QVERIFY(!other.Open());
+        link->Register();
+        link->Close();
+        QCOMPARE(library.calls, (QStringList{QStringLiteral("DapiRegister"), QStringLiteral("KillDDE")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WApi)
+#include "tst_wapi.moc"

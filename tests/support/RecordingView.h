@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/MainView.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+// A main window that records what the game logic sets, and answers the
+// open-file dialog from a queue.
+class RecordingView : public quorvel::MainView {
+public:
+    QMap<quorvel::Button, bool> enabled;
+    QMap<quorvel::Button, QString> captions;
+    QMap<quorvel::TextBox, QString> texts;
+    QMap<quorvel::Menu, bool> menuEnabled;
+    QMap<quorvel::Menu, bool> menuChecked;
+    bool macroButtonsEnabled = true;
+    int focusMoves = 0;
+    QStringList playerLines;
+    int selectedLine = -1;
+    QStringList filesToOpen;
+    QStringList dialogFilters;
+    QString caption;
+    QPoint placeTwips{7800, 2475};
+    bool onTop = false;
+    int aboutShown = 0;
+    QList<QPair<QString, QString>> messages; // text, title
+    QList<quorvel::Pointer> pointers;
+
+    void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
+    bool IsButtonEnabled(quorvel::Button button) const override { return enabled.value(button, true); }
+    void SetButtonCaption(quorvel::Button button, const QString& text) override { captions[button] = text; }
+    QString ButtonCaption(quorvel::Button button) const override { return captions.value(button); }
+    void SetText(quorvel::TextBox box, const QString& text) override { texts[box] = text; }
+    QString Text(quorvel::TextBox box) const override { return texts.value(box); }
+    void SetMenuEnabled(quorvel::Menu menu, bool on) override { menuEnabled[menu] = on; }
+    void SetMenuChecked(quorvel::Menu menu, bool on) override { menuChecked[menu] = on; }
+    bool IsMenuChecked(quorvel::Menu menu) const override { return menuChecked.value(menu); }
+    void SetMacroButtonsEnabled(bool on) override { macroButtonsEnabled = on; }
+    void FocusHolder() override { ++focusMoves; }
+    void ClearPlayerList() override { playerLines.clear(); }
+    void AddPlayerLine(const QString& line) override { playerLines << line; }
+    int SelectedPlayerLine() const override { return selectedLine; }
+    QString ChooseFileToOpen(const QString& filter) override {
+        dialogFilters << filter;
+        return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();
+    }
+    void SetWindowCaption(const QString& text) override { caption = text; }
+    QPoint WindowPlaceTwips() const override { return placeTwips; }
+    void MoveWindowTwips(QPoint place) override { placeTwips = place; }
+    void SetStayOnTop(bool on) override { onTop = on; }
+    void ShowAbout() override { ++aboutShown; }
+    void ShowMessage(const QString& text, const QString& title) override { messages.append({text, title}); }
+    void SetPointer(quorvel::Pointer pointer) override { pointers << pointer; }
+};
