@@ -32,8 +32,9 @@ GameHost::LoadResult GameHost::Load() {
         return LoadResult::EndProgram;
     }
     if (!link.Open()) {
-        view.ShowMessage(QStringLiteral("Run-time error '10001':\r\n\r\nFailed to initialize DDE layer"),
-                         WApi::CurrentExecutableName());
+        view.ShowMessage(
+            QStringLiteral("Run-time error '10001':\r\n\r\nFailed to initialize DDE layer"),
+            WApi::CurrentExecutableName());
         return LoadResult::EndProgram;
     }
     view.SetWindowCaption(QStringLiteral("Quorvel V") + VersionText());
@@ -64,9 +65,9 @@ bool GameHost::InitGameState() {
 void GameHost::SetStartupButtons() {
     view.SetButtonEnabled(Button::Start, true);
     view.SetButtonCaption(Button::Start, QStringLiteral("Load"));
-    for (Button button : {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
-                          Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add,
-                          Button::Scores})
+    for (Button button :
+         {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
+          Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add, Button::Scores})
         view.SetButtonEnabled(button, false);
     view.SetButtonEnabled(Button::Command2, true);
 }
@@ -124,7 +125,9 @@ void GameHost::EndBusy() {
     view.SetPointer(Pointer::Default);
 }
 
-void GameHost::Pause(qint16 units) { pacer.Pause(units); }
+void GameHost::Pause(qint16 units) {
+    pacer.Pause(units);
+}
 
 void GameHost::OnSecondTick() {
     ++state.elapsedSeconds;
@@ -151,8 +154,12 @@ void GameHost::StayOnTopClick() {
     view.SetStayOnTop(onTop);
 }
 
-void GameHost::AboutClick() { view.ShowAbout(); }
+void GameHost::AboutClick() {
+    view.ShowAbout();
+}
 
-void GameHost::Frame1MouseMove() { view.SetText(TextBox::MacroGuide, QString()); }
+void GameHost::Frame1MouseMove() {
+    view.SetText(TextBox::MacroGuide, QString());
+}
 
 } // namespace quorvel

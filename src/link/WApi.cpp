@@ -18,20 +18,27 @@ QString WApi::CurrentExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QByteArray WApi::Plugin() const { return ToWindows1252(executableName()); }
+QByteArray WApi::Plugin() const {
+    return ToWindows1252(executableName());
+}
 
-bool WApi::Open() { return library.InitDDE(Plugin(), this) == 0; }
+bool WApi::Open() {
+    return library.InitDDE(Plugin(), this) == 0;
+}
 
-void WApi::Close() { library.KillDDE(); }
+void WApi::Close() {
+    library.KillDDE();
+}
 
-void WApi::Register() { library.DapiRegister(Plugin()); }
+void WApi::Register() {
+    library.DapiRegister(Plugin());
+}
 
 bool WApi::SendChat(qint16 mode, const QString& target, const QString& line) {
     const QByteArray targetBytes = ToWindows1252(target);
     const QByteArray lineBytes = ToWindows1252(line);
-    const bool posted = Retry([&] {
-        library.DapiCommunicate(Plugin(), mode, targetBytes, lineBytes);
-    });
+    const bool posted =
+        Retry([&] { library.DapiCommunicate(Plugin(), mode, targetBytes, lineBytes); });
     if (!posted)
         Tell(QStringLiteral("Not posted: ") + line);
     return posted;
@@ -84,7 +91,9 @@ void WApi::Tell(const QString& message) const {
         failureNotice(message);
 }
 
-void WApi::StatusCallback(const QByteArray& status) { state.lastStatus = FromWindows1252(status); }
+void WApi::StatusCallback(const QByteArray& status) {
+    state.lastStatus = FromWindows1252(status);
+}
 
 void WApi::NotifyCallback(const QByteArray&, qint16, const QByteArray&) {}
 

@@ -24,17 +24,21 @@ void OnText(const char* text, int length) {
 
 } // namespace
 
-WadapiLibrary::~WadapiLibrary() { receiver = nullptr; }
+WadapiLibrary::~WadapiLibrary() {
+    receiver = nullptr;
+}
 
 qint16 WadapiLibrary::InitDDE(const QByteArray& plugin, PluginCallbacks* callbacks) {
     receiver = callbacks;
     return ::InitDDE(plugin.constData(), OnStatus, OnNotify, OnText);
 }
 
-void WadapiLibrary::DapiRegister(const QByteArray& plugin) { ::DapiRegister(plugin.constData()); }
+void WadapiLibrary::DapiRegister(const QByteArray& plugin) {
+    ::DapiRegister(plugin.constData());
+}
 
-void WadapiLibrary::DapiCommunicate(const QByteArray& plugin, qint16 mode,
-                                    const QByteArray& target, const QByteArray& line) {
+void WadapiLibrary::DapiCommunicate(const QByteArray& plugin, qint16 mode, const QByteArray& target,
+                                    const QByteArray& line) {
     ::DapiCommunicate(plugin.constData(), mode, target.constData(), line.constData());
 }
 

@@ -12,6 +12,8 @@ QFont ArialFont(qreal pointSize, bool bold = false);
 bool HasWorldsAwayFont();
 
 // Twips to pixels at 96 dots per inch.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int Px(int twips) {
+    return twips / 15;
+}
 
 } // namespace quorvel

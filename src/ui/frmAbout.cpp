@@ -37,8 +37,7 @@ frmAbout::frmAbout(QWidget* parent)
              WorldsAwayFont(9.75));
     AddLabel("lblDescription", QStringLiteral("Quorvel for VZones"), QRect(1080, 1440, 3885, 570),
              WorldsAwayFont(14.25));
-    AddLabel("lblDisclaimer",
-             QStringLiteral("Made by the Quorvel team for quiz hosts everywhere."),
+    AddLabel("lblDisclaimer", QStringLiteral("Made by the Quorvel team for quiz hosts everywhere."),
              QRect(120, 2280, 4950, 345), font());
 
     auto* line = new QFrame(this);

@@ -45,8 +45,8 @@ QFrame* AddFrame(const char* name, QRect twips, QWidget* parent) {
 }
 
 void Colour(QWidget* widget, const char* foreground) {
-    widget->setStyleSheet(QStringLiteral("color: %1; background-color: #000080;")
-                              .arg(QLatin1String(foreground)));
+    widget->setStyleSheet(
+        QStringLiteral("color: %1; background-color: #000080;").arg(QLatin1String(foreground)));
 }
 
 // "Questions (*.TXT) | *.txt" as the Qt dialog wants it.
@@ -55,10 +55,10 @@ QString QtFilter(const QString& filter) {
     if (parts.size() < 2)
         return filter;
     QString description = parts[0].trimmed();
-    description.truncate(description.indexOf(u'(') >= 0 ? description.indexOf(u'(') : description.size());
+    description.truncate(description.indexOf(u'(') >= 0 ? description.indexOf(u'(')
+                                                        : description.size());
     const QString pattern = parts[1].trimmed();
-    return description.trimmed() + QStringLiteral(" (") + pattern + u' ' + pattern.toUpper() +
-           u')';
+    return description.trimmed() + QStringLiteral(" (") + pattern + u' ' + pattern.toUpper() + u')';
 }
 
 Qt::CursorShape Shape(Pointer pointer) {
@@ -88,6 +88,7 @@ frmQuorvel::frmQuorvel(QWidget* parent)
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
     form->setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
+    form->setFont(ArialFont(8.25));
     setCentralWidget(form);
     BuildControls(form);
     BuildMenus();
@@ -110,8 +111,8 @@ void frmQuorvel::BuildControls(QWidget* form) {
     AddButton(Button::Start, "cmdStart", QStringLiteral("Start"), {0, 120, 735, 255}, form);
     AddButton(Button::Raffle, "cmdRaffleBtn", QStringLiteral("Raffle"), {960, 120, 735, 255}, form)
         ->setToolTip(QStringLiteral("Switch to Raffle mode"));
-    auto* finish =
-        AddButton(Button::Finish, "cmdFinish", QStringLiteral("Finish"), {1920, 120, 735, 255}, form);
+    auto* finish = AddButton(Button::Finish, "cmdFinish", QStringLiteral("Finish"),
+                             {1920, 120, 735, 255}, form);
     finish->setToolTip(QStringLiteral("Say Scores, check for ties, assign prizes"));
     finish->setEnabled(false);
 
@@ -138,7 +139,8 @@ void frmQuorvel::BuildControls(QWidget* form) {
                            {0, 1560, 495, 375}, form);
     prev->setToolTip(QStringLiteral("Previous Question"));
     prev->setAccessibleName(QStringLiteral("Previous Question"));
-    auto* ask = AddButton(Button::Ask, "cmdAskBtn", QStringLiteral("Ask"), {600, 1560, 1455, 375}, form);
+    auto* ask =
+        AddButton(Button::Ask, "cmdAskBtn", QStringLiteral("Ask"), {600, 1560, 1455, 375}, form);
     ask->setToolTip(QStringLiteral("Ask Question"));
     auto* next = AddButton(Button::Next, "cmdNextBtn",
                            worldsAway ? QString(QChar(0x20AC)) : QStringLiteral("\u25B6"),
@@ -169,7 +171,8 @@ void frmQuorvel::BuildControls(QWidget* form) {
     AddButton(Button::Remove, "cmdRemoveBtn", QStringLiteral("Remove"), {0, 6840, 735, 255}, form)
         ->setToolTip(QStringLiteral("Remove Answer"));
     AddButton(Button::Add, "cmdAddBtn", QStringLiteral("Add  .1"), {840, 6840, 855, 255}, form);
-    AddButton(Button::Scores, "cmdScoresBtn", QStringLiteral("Scores"), {1800, 6840, 735, 255}, form)
+    AddButton(Button::Scores, "cmdScoresBtn", QStringLiteral("Scores"), {1800, 6840, 735, 255},
+              form)
         ->setToolTip(QStringLiteral("List current scores"));
 }
 
@@ -223,11 +226,14 @@ void frmQuorvel::BuildMenus() {
         return menu;
     };
     QMenu* file = addMenu(Menu::File, "mnuFile", QStringLiteral("&File"));
-    AddItem(Menu::Load, file, "mnuLoad", QStringLiteral("&Load Questoins"), QKeySequence(QStringLiteral("Ctrl+L")));
+    AddItem(Menu::Load, file, "mnuLoad", QStringLiteral("&Load Questoins"),
+            QKeySequence(QStringLiteral("Ctrl+L")));
     file->addSeparator();
-    AddItem(Menu::Recover, file, "mnuRecoverItem", QStringLiteral("&Recover"), QKeySequence(QStringLiteral("Ctrl+R")));
+    AddItem(Menu::Recover, file, "mnuRecoverItem", QStringLiteral("&Recover"),
+            QKeySequence(QStringLiteral("Ctrl+R")));
     file->addSeparator();
-    AddItem(Menu::Exit, file, "mnuExit", QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+X")));
+    AddItem(Menu::Exit, file, "mnuExit", QStringLiteral("E&xit"),
+            QKeySequence(QStringLiteral("Ctrl+X")));
 
     QMenu* edit = addMenu(Menu::Edit, "mnuEdit", QStringLiteral("&Edit"));
     AddItem(Menu::MacroItem, edit, "mnuMacroItem", QStringLiteral("&Macros"));
@@ -309,15 +315,21 @@ bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmQuorvel::SetButtonEnabled(Button button, bool enabled) { buttons.at(button)->setEnabled(enabled); }
+void frmQuorvel::SetButtonEnabled(Button button, bool enabled) {
+    buttons.at(button)->setEnabled(enabled);
+}
 
-bool frmQuorvel::IsButtonEnabled(Button button) const { return buttons.at(button)->isEnabled(); }
+bool frmQuorvel::IsButtonEnabled(Button button) const {
+    return buttons.at(button)->isEnabled();
+}
 
 void frmQuorvel::SetButtonCaption(Button button, const QString& caption) {
     buttons.at(button)->setText(caption);
 }
 
-QString frmQuorvel::ButtonCaption(Button button) const { return buttons.at(button)->text(); }
+QString frmQuorvel::ButtonCaption(Button button) const {
+    return buttons.at(button)->text();
+}
 
 void frmQuorvel::SetText(TextBox box, const QString& text) {
     switch (box) {
@@ -360,22 +372,34 @@ QString frmQuorvel::Text(TextBox box) const {
     return {};
 }
 
-void frmQuorvel::SetMenuEnabled(Menu menu, bool enabled) { menus.at(menu)->setEnabled(enabled); }
+void frmQuorvel::SetMenuEnabled(Menu menu, bool enabled) {
+    menus.at(menu)->setEnabled(enabled);
+}
 
-void frmQuorvel::SetMenuChecked(Menu menu, bool checked) { menus.at(menu)->setChecked(checked); }
+void frmQuorvel::SetMenuChecked(Menu menu, bool checked) {
+    menus.at(menu)->setChecked(checked);
+}
 
-bool frmQuorvel::IsMenuChecked(Menu menu) const { return menus.at(menu)->isChecked(); }
+bool frmQuorvel::IsMenuChecked(Menu menu) const {
+    return menus.at(menu)->isChecked();
+}
 
 void frmQuorvel::SetMacroButtonsEnabled(bool enabled) {
     for (QPushButton* button : macroButtons)
         button->setEnabled(enabled);
 }
 
-void frmQuorvel::FocusHolder() { buttons.at(Button::Command2)->setFocus(); }
+void frmQuorvel::FocusHolder() {
+    buttons.at(Button::Command2)->setFocus();
+}
 
-void frmQuorvel::ClearPlayerList() { list1->clear(); }
+void frmQuorvel::ClearPlayerList() {
+    list1->clear();
+}
 
-void frmQuorvel::AddPlayerLine(const QString& line) { list1->addItem(line); }
+void frmQuorvel::AddPlayerLine(const QString& line) {
+    list1->addItem(line);
+}
 
 int frmQuorvel::SelectedPlayerLine() const {
     const QList<QListWidgetItem*> selected = list1->selectedItems();
@@ -388,11 +412,17 @@ QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
     return QFileDialog::getOpenFileName(this, QString(), QString(), QtFilter(filter));
 }
 
-void frmQuorvel::SetWindowCaption(const QString& caption) { setWindowTitle(caption); }
+void frmQuorvel::SetWindowCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
-QPoint frmQuorvel::WindowPlaceTwips() const { return pos() * 15; }
+QPoint frmQuorvel::WindowPlaceTwips() const {
+    return pos() * 15;
+}
 
-void frmQuorvel::MoveWindowTwips(QPoint place) { move(Px(place.x()), Px(place.y())); }
+void frmQuorvel::MoveWindowTwips(QPoint place) {
+    move(Px(place.x()), Px(place.y()));
+}
 
 void frmQuorvel::SetStayOnTop(bool onTop) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
@@ -414,7 +444,8 @@ void frmQuorvel::ShowAbout() {
 }
 
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+    QMessageBox box(QMessageBox::NoIcon, title,
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
                     QMessageBox::Ok, this);
     box.exec();
 }

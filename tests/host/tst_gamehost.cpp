@@ -36,23 +36,25 @@ private slots:
         library = FakePluginLibrary{};
         anotherInstance = false;
         link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
-        game = std::make_unique<GameHost>(
-            state, view, *link,
-            GameEnvironment{folder->path(), timer1, secondTimer, clock, [this] { return anotherInstance; }});
+        game =
+            std::make_unique<GameHost>(state, view, *link,
+                                       GameEnvironment{folder->path(), timer1, secondTimer, clock,
+                                                       [this] { return anotherInstance; }});
     }
 
     void loadStepLeavesTheStartupState() {
         state.hostName = QStringLiteral("stale");
         state.gamePhase = PhaseRaffle;
         QCOMPARE(Load(), GameHost::LoadResult::Running);
-        QCOMPARE(library.calls, (QStringList{QStringLiteral("InitDDE quorvel"), QStringLiteral("DapiRegister")}));
+        QCOMPARE(library.calls,
+                 (QStringList{QStringLiteral("InitDDE quorvel"), QStringLiteral("DapiRegister")}));
         QCOMPARE(view.caption, QStringLiteral("Quorvel V3.0.0"));
         QCOMPARE(view.captions[Button::Start], QStringLiteral("Load"));
         QVERIFY(view.enabled[Button::Start]);
         QVERIFY(view.enabled[Button::Command2]);
-        for (Button off : {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
-                           Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add,
-                           Button::Scores})
+        for (Button off :
+             {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
+              Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add, Button::Scores})
             QVERIFY(!view.enabled[off]);
         QCOMPARE(view.texts[TextBox::Text3], QStringLiteral("Load Questions"));
         QCOMPARE(view.texts[TextBox::Seconds], QStringLiteral("0"));
@@ -131,8 +133,9 @@ private slots:
         view.pointers.clear();
         game->ExitClick();
         game->Unload();
-        QCOMPARE(view.pointers, (QList<Pointer>{Pointer::Hourglass, Pointer::SizeNESW, Pointer::SizeNS,
-                                                Pointer::SizeNWSE, Pointer::SizeWE, Pointer::Default}));
+        QCOMPARE(view.pointers,
+                 (QList<Pointer>{Pointer::Hourglass, Pointer::SizeNESW, Pointer::SizeNS,
+                                 Pointer::SizeNWSE, Pointer::SizeWE, Pointer::Default}));
         QCOMPARE(library.calls.count(QStringLiteral("KillDDE")), 1);
     }
 

@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("-1 gives up") << QByteArrayList{"-1"} << QStringList{send} << false;
         QTest::newRow("10 registers once and resends")
             << QByteArrayList{"10", "0", "0"} << QStringList{send, reg, send} << true;
-        QTest::newRow("busy repeats") << QByteArrayList{"6", "6", "0"} << QStringList{send, send, send}
-                                      << true;
+        QTest::newRow("busy repeats")
+            << QByteArrayList{"6", "6", "0"} << QStringList{send, send, send} << true;
         QTest::newRow("unknown text repeats")
             << QByteArrayList{"what", "0"} << QStringList{send, send} << true;
     }
@@ -79,9 +79,11 @@ private slots:
         QTest::addColumn<QByteArray>("delivered");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two CR LF pairs") << QByteArray("ab\r\n\r\n") << QStringLiteral("ab");
-        QTest::newRow("nul at 10th") << QByteArray("123456789\0tail", 14) << QStringLiteral("12345");
+        QTest::newRow("nul at 10th")
+            << QByteArray("123456789\0tail", 14) << QStringLiteral("12345");
         QTest::newRow("nul at 4th keeps all")
-            << QByteArray("abc\0de\r\n", 8) << QStringLiteral("abc") + QChar(0) + QStringLiteral("de");
+            << QByteArray("abc\0de\r\n", 8)
+            << QStringLiteral("abc") + QChar(0) + QStringLiteral("de");
         QTest::newRow("lone LF stays") << QByteArray("ab\n") << QStringLiteral("ab\n");
         QTest::newRow("nul at 6th") << QByteArray("abcde\0", 6) << QStringLiteral("a");
     }
@@ -119,7 +121,8 @@ private slots:
         QVERIFY(!other.Open());
         link->Register();
         link->Close();
-        QCOMPARE(library.calls, (QStringList{QStringLiteral("DapiRegister"), QStringLiteral("KillDDE")}));
+        QCOMPARE(library.calls,
+                 (QStringList{QStringLiteral("DapiRegister"), QStringLiteral("KillDDE")}));
     }
 };
 

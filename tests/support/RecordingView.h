@@ -30,8 +30,12 @@ public:
     QList<quorvel::Pointer> pointers;
 
     void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
-    bool IsButtonEnabled(quorvel::Button button) const override { return enabled.value(button, true); }
-    void SetButtonCaption(quorvel::Button button, const QString& text) override { captions[button] = text; }
+    bool IsButtonEnabled(quorvel::Button button) const override {
+        return enabled.value(button, true);
+    }
+    void SetButtonCaption(quorvel::Button button, const QString& text) override {
+        captions[button] = text;
+    }
     QString ButtonCaption(quorvel::Button button) const override { return captions.value(button); }
     void SetText(quorvel::TextBox box, const QString& text) override { texts[box] = text; }
     QString Text(quorvel::TextBox box) const override { return texts.value(box); }
@@ -52,6 +56,8 @@ public:
     void MoveWindowTwips(QPoint place) override { placeTwips = place; }
     void SetStayOnTop(bool on) override { onTop = on; }
     void ShowAbout() override { ++aboutShown; }
-    void ShowMessage(const QString& text, const QString& title) override { messages.append({text, title}); }
+    void ShowMessage(const QString& text, const QString& title) override {
+        messages.append({text, title});
+    }
     void SetPointer(quorvel::Pointer pointer) override { pointers << pointer; }
 };

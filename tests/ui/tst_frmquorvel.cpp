@@ -1,0 +1,168 @@
+#include "support/FakePluginLibrary.h"
+#include "support/FastTicker.h"
+#include "support/FixedClock.h"
+
+#include "frmQuorvel.h"
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "link/WApi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace quorvel;
+
+class tst_frmQuorvel : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    GameState state;
+    FakePluginLibrary library;
+    std::unique_ptr<WApi> link;
+    FastTicker timer1;
+    FastTicker secondTimer;
+    FixedClock clock;
+    bool anotherInstance = false;
+    std::unique_ptr<frmQuorvel> window;
+    std::unique_ptr<GameHost> game;
+
+    QAction* Item(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
+    QPushButton* ButtonNamed(const QString& name) { return window->findChild<QPushButton*>(name); }
+
+    // Closes the next modal box and hands back its text.
+    void AnswerNextBox(QString* text) {
+        QTimer::singleShot(0, this, [text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            *text = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        });
+    }
+
+private slots:
+    void init() {
+        state = GameState{};
+        library = FakePluginLibrary{};
+        anotherInstance = false;
+        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
+        window = std::make_unique<frmQuorvel>();
+        game = std::make_unique<GameHost>(state, *window, *link,
+                                          GameEnvironment{folder.path(), timer1, secondTimer, clock,
+                                                          [this] { return anotherInstance; }});
+        window->Attach(*game);
+    }
+    void cleanup() {
+        game.reset();
+        window.reset();
+    }
+
+    void startsWithItsCaptionAndButtonStates() {
+        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        window->show();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel V3.0.0"));
+        QCOMPARE(ButtonNamed(QStringLiteral("cmdStart"))->text(), QStringLiteral("Load"));
+        QVERIFY(ButtonNamed(QStringLiteral("cmdStart"))->isEnabled());
+        for (const char* off :
+             {"cmdRaffleBtn", "cmdFinish", "cmdPrevBtn", "cmdAskBtn", "cmdNextBtn", "cmdCountDown",
+              "cmdGetAnswers", "cmdRemoveBtn", "cmdAddBtn", "cmdScoresBtn"})
+            QVERIFY2(!ButtonNamed(QLatin1String(off))->isEnabled(), off);
+        QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Load Questions"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblSeconds"))->text(),
+                 QStringLiteral("0"));
+        QVERIFY(Item("mnuZeroItem")->isChecked());
+        QVERIFY(Item("mnuFirstItem")->isChecked());
+        QVERIFY(!Item("mnuStayOnTopItem")->isChecked());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void controlsCarryTheirDesignNames() {
+        for (const char* name : {"cmdStart", "Text3", "Text1", "Command2", "List1", "Frame1",
+                                 "txtMacroGuide", "lblPlayers", "lblAnswers", "lblSeconds"})
+            QVERIFY2(window->findChild<QWidget*>(QLatin1String(name)), name);
+        for (int index = 1; index <= 40; ++index)
+            QVERIFY(ButtonNamed(QStringLiteral("Command1_") + QString::number(index)));
+        QCOMPARE(ButtonNamed(QStringLiteral("cmdPrevBtn"))->accessibleName(),
+                 QStringLiteral("Previous Question"));
+        QCOMPARE(ButtonNamed(QStringLiteral("cmdNextBtn"))->accessibleName(),
+                 QStringLiteral("Next Question"));
+        QCOMPARE(ButtonNamed(QStringLiteral("Command1_40"))->geometry(), QRect(152, 80, 20, 18));
+        QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questoins"));
+        QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QVERIFY(!Item("mnuMacroItem")->isEnabled());
+    }
+
+    void optionsMenusMoveTheirCheckMarks() {
+        game->Load();
+        Item("mnuTwoItem")->trigger();
+        QVERIFY(Item("mnuTwoItem")->isChecked());
+        QVERIFY(!Item("mnuZeroItem")->isChecked());
+        Item("mnuTwoItem")->trigger();
+        QVERIFY(Item("mnuTwoItem")->isChecked());
+        QCOMPARE(state.delayLevel, qint16(2));
+        Item("mnuLastItem")->trigger();
+        QVERIFY(Item("mnuLastItem")->isChecked() && !Item("mnuFirstItem")->isChecked());
+        QCOMPARE(state.answerMode, qint16(AnswerLast));
+    }
+
+    void stayOnTopKeepsTheWindowInPlace() {
+        game->Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QPoint place = window->pos();
+        Item("mnuStayOnTopItem")->trigger();
+        QVERIFY(Item("mnuStayOnTopItem")->isChecked());
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), place);
+        Item("mnuStayOnTopItem")->trigger();
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window->pos(), place);
+    }
+
+    void secondInstanceIsRefusedWithItsBox() {
+        anotherInstance = true;
+        QString shown;
+        AnswerNextBox(&shown);
+        QCOMPARE(game->Load(), GameHost::LoadResult::EndProgram);
+        QCOMPARE(shown,
+                 QStringLiteral("Bexmoor Quorvel Ending|Bexmoor Quorvel is already running!"));
+    }
+
+    void aboutShowsItsLabelsAndClosesOnOk() {
+        game->Load();
+        Item("mnuAboutItem")->trigger();
+        auto* about = window->findChild<QDialog*>(QStringLiteral("frmAbout"));
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version 3.0.0"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+                 QStringLiteral("Quorvel for VZones"));
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok->isDefault());
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+    }
+
+    void frameMouseMoveClearsTheGuideBox() {
+        game->Load();
+        window->SetText(TextBox::MacroGuide, QStringLiteral("Welcome"));
+        QTest::mouseMove(window->findChild<QWidget*>(QStringLiteral("Frame1")), QPoint(5, 5));
+        QWidget* frame = window->findChild<QWidget*>(QStringLiteral("Frame1"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), frame->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+        QCOMPARE(window->Text(TextBox::MacroGuide), QString());
+    }
+};
+
+QTEST_MAIN(tst_frmQuorvel)
+#include "tst_frmquorvel.moc"
