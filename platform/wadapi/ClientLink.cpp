@@ -26,7 +26,9 @@ QString StatusText(const QJsonValue& value) {
 
 } // namespace
 
-ClientLink::~ClientLink() { Close(); }
+ClientLink::~ClientLink() {
+    Close();
+}
 
 short ClientLink::Open(const QString& socketName, const QString& plugin,
                        const Callbacks& newCallbacks) {
@@ -41,9 +43,8 @@ short ClientLink::Open(const QString& socketName, const QString& plugin,
         return -1;
     }
     connect(socket.get(), &QLocalSocket::readyRead, this, &ClientLink::ReadFrames);
-    const QString status =
-        Exchange(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
-                             {QStringLiteral("plugin"), plugin}});
+    const QString status = Exchange(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
+                                                {QStringLiteral("plugin"), plugin}});
     Report(status);
     if (status == QLatin1String("0"))
         return 0;
@@ -73,7 +74,6 @@ void ClientLink::Request(const QJsonObject& frame) {
 }
 
 QString ClientLink::Exchange(const QJsonObject& frame) {
-    statuses.clear();
     socket->write(EncodeFrame(frame));
     socket->flush();
     awaitingStatus = true;

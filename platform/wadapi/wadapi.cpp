@@ -15,7 +15,6 @@ namespace {
 
 // Parented to the application, so it goes when the application goes.
 QPointer<wadapi::ClientLink> theLink;
-wadapi::Callbacks lastCallbacks;
 
 wadapi::ClientLink& Link() {
     if (!theLink)
@@ -32,19 +31,24 @@ QJsonObject Frame(const char* op, const char* plugin) {
                        {QStringLiteral("plugin"), Text(plugin)}};
 }
 
-void Request(const QJsonObject& frame) { Link().Request(frame); }
+void Request(const QJsonObject& frame) {
+    Link().Request(frame);
+}
 
 } // namespace
 
 short InitDDE(const char* plugin, WadapiStatusCallback status, WadapiNotifyCallback notify,
               WadapiTextCallback text) {
-    lastCallbacks = {status, notify, text};
-    return Link().Open(wadapi::SocketName(), Text(plugin), lastCallbacks);
+    return Link().Open(wadapi::SocketName(), Text(plugin), {status, notify, text});
 }
 
-void DapiRegister(const char* plugin) { Request(Frame("register", plugin)); }
+void DapiRegister(const char* plugin) {
+    Request(Frame("register", plugin));
+}
 
-void DapiUnregister(const char* plugin) { Request(Frame("unregister", plugin)); }
+void DapiUnregister(const char* plugin) {
+    Request(Frame("unregister", plugin));
+}
 
 void DapiCommunicate(const char* plugin, short mode, const char* target, const char* line) {
     QJsonObject frame = Frame("communicate", plugin);
@@ -60,15 +64,17 @@ void DapiSend(const char* plugin, const char* text) {
     Request(frame);
 }
 
-void DapiGetAllText(const char* plugin) { Request(Frame("getalltext", plugin)); }
+void DapiGetAllText(const char* plugin) {
+    Request(Frame("getalltext", plugin));
+}
 
 short IsWaThere(const char*) {
     if (theLink && theLink->IsOpen())
         return 1;
     QLocalSocket probe;
     probe.connectToServer(wadapi::SocketName());
-    const bool listening = probe.waitForConnected(0) ||
-                           probe.state() == QLocalSocket::ConnectedState;
+    const bool listening =
+        probe.waitForConnected(0) || probe.state() == QLocalSocket::ConnectedState;
     probe.abort();
     return listening ? 1 : 0;
 }

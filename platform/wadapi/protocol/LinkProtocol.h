@@ -22,7 +22,9 @@ inline QString LoginName() {
 }
 
 // A name without a slash lives in the system's temporary folder.
-inline QString DefaultSocketName() { return QStringLiteral("wadapi-") + LoginName(); }
+inline QString DefaultSocketName() {
+    return QStringLiteral("wadapi-") + LoginName();
+}
 
 inline QString SocketName() {
     const QString configured = qEnvironmentVariable("WADAPI_SOCKET");

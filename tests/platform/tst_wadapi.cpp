@@ -1,0 +1,279 @@
+#include "RoomProcess.h"
+
+#include "wadapi.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+struct Notice {
+    QByteArray text1;
+    short number;
+    QByteArray text2;
+};
+
+QByteArrayList statuses;
+QByteArrayList texts;
+QList<Notice> notices;
+
+void OnStatus(const char* status) {
+    statuses << QByteArray(status);
+}
+void OnNotify(const char* text1, short number, const char* text2) {
+    notices << Notice{text1, number, text2};
+}
+void OnText(const char* text, int length) {
+    texts << QByteArray(text, length);
+}
+
+const char* const kPlugin = "quorvel";
+
+short Open(const QString& socket) {
+    qputenv("WADAPI_SOCKET", socket.toUtf8());
+    return InitDDE(kPlugin, OnStatus, OnNotify, OnText);
+}
+
+void Post(const char* line) {
+    DapiCommunicate(kPlugin, 0, " ", line);
+}
+
+QJsonObject Command(const char* command, int count = 0) {
+    return QJsonObject{{QStringLiteral("command"), QLatin1String(command)},
+                       {QStringLiteral("count"), count}};
+}
+
+} // namespace
+
+class tst_Wadapi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RoomProcess> room;
+
+    // A room that has taken the hello and the registration.
+    void OpenRegistered(const QStringList& arguments = {}) {
+        room = std::make_unique<RoomProcess>();
+        QVERIFY(room->Start(arguments));
+        QCOMPARE(Open(room->SocketPath()), short(0));
+        DapiRegister(kPlugin);
+        QCOMPARE(statuses, QByteArrayList({"0", "0"}));
+        statuses.clear();
+    }
+
+private slots:
+    void init() {
+        statuses.clear();
+        texts.clear();
+        notices.clear();
+        qputenv("WADAPI_TIMEOUT_MS", "5000");
+    }
+
+    void cleanup() {
+        KillDDE();
+        room.reset();
+    }
+
+    void registrationComesFirst() {
+        room = std::make_unique<RoomProcess>();
+        QVERIFY(room->Start());
+        QCOMPARE(Open(room->SocketPath()), short(0));
+        Post("too early");
+        DapiRegister(kPlugin);
+        Post("in time");
+        QCOMPARE(statuses, QByteArrayList({"0", "10", "0", "0"}));
+        QVERIFY(!room->Transcript().contains(QStringLiteral("too early")));
+        QVERIFY(room->Transcript().contains(QStringLiteral("Quiz Master: in time\r\n")));
+    }
+
+    void postsShowInTheHostsView_data() {
+        QTest::addColumn<short>("mode");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("room line") << short(0) << QByteArray(" ") << QByteArray("Hello all")
+                                   << QStringLiteral("Quiz Master: Hello all\r\n");
+        QTest::newRow("ESP") << short(2) << QByteArray("Ann Lee") << QByteArray("psst")
+                             << QStringLiteral("ESP to Ann Lee: psst\r\n");
+        QTest::newRow("Windows-1252 text")
+            << short(0) << QByteArray() << QByteArray("caf\xe9 \x80 \xb4")
+            << QStringLiteral("Quiz Master: caf\u00e9 \u20ac \u00b4\r\n");
+    }
+    void postsShowInTheHostsView() {
+        QFETCH(short, mode);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        OpenRegistered();
+        DapiCommunicate(kPlugin, mode, target.constData(), line.constData());
+        QCOMPARE(statuses, QByteArrayList{"0"});
+        QVERIFY2(room->Transcript().endsWith(shown), qPrintable(room->Transcript()));
+    }
+
+    void sendAndUnregister() {
+        OpenRegistered();
+        DapiSend(kPlugin, "sent whole");
+        DapiUnregister(kPlugin);
+        Post("after leaving");
+        QCOMPARE(statuses, QByteArrayList({"0", "0", "10"}));
+        QVERIFY(room->Transcript().endsWith(QStringLiteral("Quiz Master: sent whole\r\n")));
+    }
+
+    void statusReplies_data() {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QByteArray>("calls"); // p: post, r: register
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::addColumn<int>("postedLines");
+        QTest::newRow("busy twice")
+            << Command("busy", 2) << QByteArray("ppp") << QByteArrayList{"6", "6", "0"} << 1;
+        QTest::newRow("refused once")
+            << Command("fail", 1) << QByteArray("pp") << QByteArrayList{"-1", "0"} << 1;
+        QTest::newRow("10 until registered again") << Command("unregister") << QByteArray("pprp")
+                                                   << QByteArrayList{"10", "10", "0", "0"} << 1;
+    }
+    void statusReplies() {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QByteArray, calls);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(int, postedLines);
+        OpenRegistered();
+        QCOMPARE(room->Control(fault), QStringLiteral("0"));
+        for (const char call : calls) {
+            if (call == 'r')
+                DapiRegister(kPlugin);
+            else
+                Post("the line");
+        }
+        QCOMPARE(statuses, expected);
+        QCOMPARE(room->Transcript().count(QStringLiteral("Quiz Master: the line\r\n")),
+                 postedLines);
+    }
+
+    void chatTextComesFromTheEventLoop() {
+        OpenRegistered();
+        Post("\x81\x80\xe9");
+        DapiGetAllText(kPlugin);
+        QCOMPARE(statuses, QByteArrayList({"0", "0"}));
+        QVERIFY2(texts.isEmpty(), "the text callback ran inside the library call");
+        QTRY_COMPARE(texts.size(), 1);
+        QVERIFY(texts[0].startsWith("Room: Welcome to the Quorvel room.\r\n"));
+        QVERIFY(texts[0].endsWith("Quiz Master: \x81\x80\xe9\r\n"));
+    }
+
+    void lateChatText() {
+        OpenRegistered({QStringLiteral("--late-text"), QStringLiteral("30")});
+        DapiGetAllText(kPlugin);
+        QCOMPARE(statuses, QByteArrayList{"0"});
+        QTRY_COMPARE(texts.size(), 1);
+        QVERIFY(texts[0].startsWith("Room: "));
+    }
+
+    void chatTextKeepsZeroBytes() {
+        OpenRegistered();
+        QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("say")},
+                                {QStringLiteral("speaker"), QStringLiteral("Ann")},
+                                {QStringLiteral("text"), QStringLiteral("a\u0000b")}}),
+                 QStringLiteral("0"));
+        DapiGetAllText(kPlugin);
+        QTRY_COMPARE(texts.size(), 1);
+        QVERIFY(texts[0].endsWith(QByteArray("Ann: a\0b\r\n", 10)));
+    }
+
+    void notifyComesFromTheEventLoop() {
+        OpenRegistered();
+        QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("notify")},
+                                {QStringLiteral("text1"), QStringLiteral("one")},
+                                {QStringLiteral("number"), 7},
+                                {QStringLiteral("text2"), QStringLiteral("tw\u00f6")}}),
+                 QStringLiteral("0"));
+        Post("meanwhile");
+        QVERIFY2(notices.isEmpty(), "the notify callback ran inside the library call");
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].text1, QByteArray("one"));
+        QCOMPARE(notices[0].number, short(7));
+        QCOMPARE(notices[0].text2, QByteArray("tw\xf6"));
+    }
+
+    void clientGoesAway_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("process ends") << QStringLiteral("kill");
+        QTest::newRow("connection cut") << QStringLiteral("cut");
+        QTest::newRow("cut instead of a reply") << QStringLiteral("cut-after");
+    }
+    void clientGoesAway() {
+        QFETCH(QString, how);
+        // Far longer than the test may take: an answer must come from the
+        // closed connection, not from the wait running out.
+        qputenv("WADAPI_TIMEOUT_MS", "600000");
+        OpenRegistered();
+        if (how == QLatin1String("kill"))
+            room->Kill();
+        else if (how == QLatin1String("cut"))
+            QCOMPARE(room->Control(Command("cut")), QStringLiteral("0"));
+        else
+            QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("cut-after")},
+                                    {QStringLiteral("count"), 0}}),
+                     QStringLiteral("0"));
+        QElapsedTimer clock;
+        clock.start();
+        Post("anyone?");
+        DapiGetAllText(kPlugin);
+        QVERIFY(clock.elapsed() < 60000);
+        QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
+        QCOMPARE(IsWaThere(kPlugin), how == QLatin1String("kill") ? short(0) : short(1));
+    }
+
+    void noClientListens() {
+        QTemporaryDir dir;
+        QVERIFY(Open(dir.filePath(QStringLiteral("nobody.sock"))) != 0);
+        DapiRegister(kPlugin);
+        QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
+        QCOMPARE(IsWaThere(kPlugin), short(0));
+    }
+
+    void refusedHello() {
+        room = std::make_unique<RoomProcess>();
+        QVERIFY(room->Start({QStringLiteral("--refuse-hello")}));
+        QVERIFY(Open(room->SocketPath()) != 0);
+        DapiRegister(kPlugin);
+        QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
+    }
+
+    void silentClientTimesOut() {
+        qputenv("WADAPI_TIMEOUT_MS", "20");
+        QTemporaryDir dir;
+        QLocalServer silent;
+        QVERIFY(silent.listen(dir.filePath(QStringLiteral("silent.sock"))));
+        QVERIFY(Open(silent.fullServerName()) != 0);
+        QCOMPARE(statuses, QByteArrayList{"-1"});
+    }
+
+    void callsAfterKillDDE() {
+        OpenRegistered();
+        KillDDE();
+        Post("gone");
+        DapiGetAllText(kPlugin);
+        QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
+        QVERIFY(!room->Transcript().contains(QStringLiteral("gone")));
+    }
+
+    void defaultSocketName() {
+        const auto restore = qScopeGuard([saved = qgetenv("TMPDIR"), user = qgetenv("USER")] {
+            qputenv("TMPDIR", saved);
+            qputenv("USER", user);
+        });
+        room = std::make_unique<RoomProcess>();
+        const QString user = QStringLiteral("quorvel-test");
+        QVERIFY(room->StartOnDefaultName(user));
+        qunsetenv("WADAPI_SOCKET");
+        qputenv("TMPDIR", room->Folder().toUtf8());
+        qputenv("USER", user.toUtf8());
+        QCOMPARE(IsWaThere(kPlugin), short(1));
+        QCOMPARE(InitDDE(kPlugin, OnStatus, OnNotify, OnText), short(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Wadapi)
+#include "tst_wadapi.moc"
