@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ChatLineReader.h"
+#include "HostName.h"
 #include "Pacer.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace quorvel {
 
@@ -48,6 +51,14 @@ public:
     void AboutClick();
     void Frame1MouseMove();
 
+    void mnuLoadClick();
+    void cmdStartClick();
+    void cmdAskBtnClick();
+    void cmdNextBtnClick();
+    void cmdPrevBtnClick();
+    void cmdGetAnswersClick();
+    void cmdCountDownClick();
+
 private:
     bool InitGameState();
     void SetStartupButtons();
@@ -56,12 +67,29 @@ private:
     void PlaceWindow();
     void OnSecondTick();
 
+    void LoadQuestions();
+    void StartGame();
+    std::optional<HostNameReading> CaptureWelcome();
+    void WarnLogFailure();
+    void AskQuestion();
+    bool IsPagingPhase() const;
+    void ShowQuestion();
+    void GetAnswers();
+    void CollectAnswersSinceMarker();
+    void ShowPlayers();
+    void CountDown();
+    void ShowNextQuestionState();
+
     GameState& state;
     MainView& view;
     WApi& link;
     GameEnvironment environment;
     Pacer pacer;
     bool unloaded = false;
+    QString dialogFileName;
+    ChatLineReader lineReader;
+    bool logFailureShown = false;
+    bool tableFullShown = false;
 };
 
 } // namespace quorvel

@@ -294,13 +294,26 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
         host.StayOnTopClick();
     });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
+    connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Exit, [this, &host] {
         host.ExitClick();
         QApplication::exit(0);
     });
 }
 
-void frmQuorvel::ConnectButtons(GameHost&) {}
+void frmQuorvel::ConnectButtons(GameHost& host) {
+    const std::pair<Button, void (GameHost::*)()> handlers[] = {
+        {Button::Start, &GameHost::cmdStartClick},
+        {Button::Ask, &GameHost::cmdAskBtnClick},
+        {Button::Next, &GameHost::cmdNextBtnClick},
+        {Button::Prev, &GameHost::cmdPrevBtnClick},
+        {Button::GetAnswers, &GameHost::cmdGetAnswersClick},
+        {Button::CountDown, &GameHost::cmdCountDownClick},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(buttons[button], &QPushButton::clicked, this,
+                [&host, handler] { (host.*handler)(); });
+}
 
 void frmQuorvel::closeEvent(QCloseEvent* event) {
     if (game)

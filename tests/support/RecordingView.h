@@ -12,7 +12,15 @@
 class RecordingView : public quorvel::MainView {
 public:
     QMap<quorvel::Button, bool> enabled;
-    QMap<quorvel::Button, QString> captions;
+    // The captions at design.
+    QMap<quorvel::Button, QString> captions{
+        {quorvel::Button::Start, QStringLiteral("Start")},
+        {quorvel::Button::Ask, QStringLiteral("Ask")},
+        {quorvel::Button::Raffle, QStringLiteral("Raffle")},
+        {quorvel::Button::Finish, QStringLiteral("Finish")},
+        {quorvel::Button::CountDown, QStringLiteral("Count Down")},
+        {quorvel::Button::GetAnswers, QStringLiteral("Get Answers")},
+        {quorvel::Button::Scores, QStringLiteral("Scores")}};
     QMap<quorvel::TextBox, QString> texts;
     QMap<quorvel::Menu, bool> menuEnabled;
     QMap<quorvel::Menu, bool> menuChecked;

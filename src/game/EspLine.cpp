@@ -1,0 +1,24 @@
+#include "EspLine.h"
+
+#include "TrimSpaces.h"
+
+namespace quorvel {
+namespace {
+
+constexpr qsizetype kSenderStart = 9; // behind "ESP from" and its separator
+
+} // namespace
+
+std::optional<EspAnswer> ParseEspLine(QStringView line) {
+    if (!line.startsWith(u"ESP from"))
+        return std::nullopt;
+    const QStringView sent = line.sliced(qMin(kSenderStart, line.size()));
+    const qsizetype colon = sent.indexOf(u':');
+    if (colon < 0)
+        return std::nullopt;
+    // The character behind the colon is the client's separator, whatever it is.
+    const QStringView answer = sent.sliced(qMin(colon + 2, sent.size()));
+    return EspAnswer{TrimSpaces(sent.first(colon)).toString(), TrimSpaces(answer).toString()};
+}
+
+} // namespace quorvel

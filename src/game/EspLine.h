@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace quorvel {
+
+struct EspAnswer {
+    QString name;
+    QString answer;
+};
+
+// An answer line as the chat client shows an ESP: "ESP from", one
+// separating character, the sender, ":", one separating character, the
+// text. Spaces around name and answer are dropped. None for any other line,
+// and for an ESP line without ":", which has no sender to tell.
+std::optional<EspAnswer> ParseEspLine(QStringView line);
+
+} // namespace quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+struct HostNameReading {
+    // The welcome line stands somewhere in the chat text; until it does the
+    // caller captures again.
+    bool welcomeFound = false;
+    // The host's name in front of the last welcome line; none when the chat
+    // text shows that line in a form without ": ****", or with nothing in
+    // front of it.
+    std::optional<QString> name;
+};
+
+// Reads the host's avatar name from the way the chat client shows the
+// host's own welcome line: "<name>: ****   Welcome to ...".
+HostNameReading ReadHostName(const QString& chatText);
+
+} // namespace quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+// Numbers in the game log: a sign place (a space, or "-"), the digits and
+// one space behind. The reader takes values back by fixed positions, so the
+// sign place and the space are part of the format.
+
+namespace quorvel {
+
+// " 7 ", "-3 ".
+QString LogIntegerItem(qint16 value);
+
+// " .1 ", " 0 ", " 12 ", "-.5 ": 7 significant digits, "." as the point.
+QString LogSingleItem(float value);
+
+// The number at the start of text, spaces ahead and behind ignored; what
+// follows the number is ignored too. A text without a number reads as 0.
+double ReadLogNumber(QStringView text);
+
+} // namespace quorvel

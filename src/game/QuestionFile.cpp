@@ -1,0 +1,63 @@
+#include "QuestionFile.h"
+
+#include "GameState.h"
+#include "files/FileBytes.h"
+#include "files/Windows1252.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+// Where the line starting at from ends, and where the next one begins.
+struct LineEnd {
+    qsizetype end;
+    qsizetype next;
+};
+
+LineEnd FindLineEnd(QByteArrayView bytes, qsizetype from) {
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return {i, i + 1};
+        if (bytes[i] == '\r') {
+            const bool pair = i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            return {i, pair ? i + 2 : i + 1};
+        }
+    }
+    return {bytes.size(), bytes.size()};
+}
+
+} // namespace
+
+QStringList SplitQuestionLines(QByteArrayView bytes, qsizetype maxLines) {
+    QStringList lines;
+    qsizetype position = 0;
+    while (position < bytes.size() && lines.size() < maxLines) {
+        const LineEnd lineEnd = FindLineEnd(bytes, position);
+        lines.append(FromWindows1252(bytes.sliced(position, lineEnd.end - position)));
+        position = lineEnd.next;
+    }
+    return lines;
+}
+
+QuestionFileResult ReadQuestionFile(GameState& state, const QString& path) {
+    if (path.isEmpty())
+        return {FileError::FileNotFound(), 0};
+    QByteArray bytes;
+    if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
+        return {error, 0};
+    const QStringList lines = SplitQuestionLines(bytes, kMaxQuestions);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        state.questions[i + 1] = lines[i];
+    state.questionCount = qint16(lines.size());
+    return {{}, state.questionCount};
+}
+
+QString QuestionFileFailureText(const FileError& error) {
+    return QString::number(error.number) + u"\r\n"_s + error.description +
+           u"\r\nProblem with Question file."_s;
+}
+
+QString QuestionFileFailureTitle() { return u"Problem with Question File"_s; }
+
+} // namespace quorvel
