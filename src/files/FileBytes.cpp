@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -52,7 +53,13 @@ FileError WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return WriteOpenFailure(path);
-    file.write(bytes);
+    // commit() alone can report success after its last buffered write failed
+    // and leave a cut-off file; a failed flush must cancel the save instead.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const FileError failure = WriteFailure(file);
+        file.cancelWriting();
+        return failure;
+    }
     if (!file.commit())
         return WriteFailure(file);
     return {};

@@ -11,6 +11,7 @@ struct FileError {
     QString description;
 
     bool IsError() const { return number != 0; }
+    friend bool operator==(const FileError&, const FileError&) = default;
 
     static FileError FileNotFound() { return {53, QStringLiteral("File not found")}; }
     static FileError BadFileName() { return {52, QStringLiteral("Bad file name or number")}; }

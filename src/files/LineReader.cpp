@@ -8,7 +8,9 @@ namespace quorvel {
 
 LineReader::LineReader(QByteArray bytes) : bytes(std::move(bytes)) {}
 
-bool LineReader::AtEnd() const { return position >= bytes.size(); }
+bool LineReader::AtEnd() const {
+    return position >= bytes.size();
+}
 
 FileError LineReader::ReadLine(QString& line) {
     if (AtEnd())

@@ -9,6 +9,8 @@ void LineWriter::WriteLine(QStringView line) {
     text.append(u"\r\n");
 }
 
-QByteArray LineWriter::Bytes() const { return ToWindows1252(text); }
+QByteArray LineWriter::Bytes() const {
+    return ToWindows1252(text);
+}
 
 } // namespace quorvel

@@ -41,7 +41,7 @@ FileError ReadMacroText(LineReader& in, QString& text) {
             return error;
         if (line.isEmpty())
             return {};
-        text += line + u"\r\n";
+        text += line + u"\r\n"_s;
     }
 }
 
@@ -71,8 +71,8 @@ void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
 }
 
 QString ReadFailureText(const FileError& error, const QString& path) {
-    return u"Error = "_s + QString::number(error.number) + u"\r\n" + error.description +
-           u"\r\nProblem with Macro file.\r\n" + path;
+    return u"Error = "_s + QString::number(error.number) + u"\r\n"_s + error.description +
+           u"\r\nProblem with Macro file.\r\n"_s + path;
 }
 
 FileError ReadMacroPath(GameState& state) {
@@ -107,8 +107,7 @@ FileError ReadMacroBlocks(LineReader& in, QString line, GameState& state) {
                 return {};
             if (number < 0)
                 return FileError::SubscriptOutOfRange();
-            if (FileError error = ReadMacroBlock(in, number, state.macros[number]);
-                error.IsError())
+            if (FileError error = ReadMacroBlock(in, number, state.macros[number]); error.IsError())
                 return error;
         } else if (BeginsWith(line, u"[end")) {
             return in.ReadLine(line);
@@ -136,7 +135,7 @@ FileError ReadMacroSections(LineReader& in, GameState& state) {
 void WriteMacroSections(LineWriter& out, const GameState& state) {
     out.WriteLine(u"[Substitutions]");
     for (int slot = 0; slot < kSubstitutionCount; ++slot)
-        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%=" + state.substitutions[slot]);
+        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%="_s + state.substitutions[slot]);
     out.WriteLine(u"");
     for (int number = 1; number <= kMacroCount; ++number)
         WriteMacroBlock(out, number, state.macros[number]);

@@ -15,9 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-// Slot 0 is never used: a list of capacity n has n + 1 slots.
+// Slot 0 is never used: a list of capacity n has n + 1 entries.
 struct PrizeSlots {
-    std::span<PrizeEntry> slots;
+    std::span<PrizeEntry> entries;
     qint16& count;
 };
 
@@ -81,10 +81,12 @@ PrizeEntry ReadEntry(QStringView line) {
 
 // The line has no escape for a quote inside a text, so such a quote becomes
 // an apostrophe and the file still reads back.
-QString QuotedField(QString text) { return u'"' + text.replace(u'"', u'\'') + u'"'; }
+QString QuotedField(QString text) {
+    return u'"' + text.replace(u'"', u'\'') + u'"';
+}
 
-void WriteEntries(LineWriter& out, std::span<const PrizeEntry> slots) {
-    for (const PrizeEntry& entry : slots.subspan(1)) {
+void WriteEntries(LineWriter& out, std::span<const PrizeEntry> entries) {
+    for (const PrizeEntry& entry : entries.subspan(1)) {
         if (SortsAfterSpace(entry.prize))
             out.WriteLine(QuotedField(entry.prize) + u',' + QuotedField(entry.donor));
     }
@@ -93,8 +95,8 @@ void WriteEntries(LineWriter& out, std::span<const PrizeEntry> slots) {
 constexpr QStringView kEmptyEntry = u"\"\",\"\"";
 
 QString ReadFailureText(const FileError& error, const QString& path) {
-    return u"Error = "_s + QString::number(error.number) + u"\r\n" + error.description +
-           u"\r\n" + path;
+    return u"Error = "_s + QString::number(error.number) + u"\r\n"_s + error.description +
+           u"\r\n"_s + path;
 }
 
 FileError ReadPrizePath(GameState& state) {
@@ -110,12 +112,12 @@ FileError ReadPrizePath(GameState& state) {
 
 void ReadPrizeList(LineReader& in, GameState& state, PrizeList list) {
     const PrizeSlots target = SlotsOf(state, list);
-    const auto capacity = qint16(target.slots.size() - 1);
+    const auto capacity = qint16(target.entries.size() - 1);
     target.count = 0;
     while (!in.AtEnd() && target.count < capacity) {
         QString line;
         in.ReadLine(line);
-        PrizeEntry& slot = target.slots[++target.count];
+        PrizeEntry& slot = target.entries[++target.count];
         slot = ReadEntry(line);
         if (slot.prize.isEmpty()) {
             --target.count;

@@ -11,7 +11,9 @@ struct Decimal {
     QStringView fraction;
 };
 
-bool IsDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool IsDigit(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
+}
 
 QChar AsciiLower(QChar ch) {
     return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
@@ -124,13 +126,15 @@ FileError ReadTrueFalse(QStringView text, qint16& flag) {
 
 QString NumberText(qint16 value) {
     const QString digits = QString::number(qAbs(int(value)));
-    return (value < 0 ? u"-" : u" ") + digits + u' ';
+    return QChar(value < 0 ? u'-' : u' ') + digits + u' ';
 }
 
 QString TrueFalseText(qint16 flag) {
     return flag != 0 ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-bool SortsAfterSpace(const QString& text) { return QStringView(text).compare(u" ") > 0; }
+bool SortsAfterSpace(const QString& text) {
+    return QStringView(text).compare(u" ") > 0;
+}
 
 } // namespace quorvel

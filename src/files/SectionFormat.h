@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <QStringView>
-#include <QtTypes>
+#include <QtGlobal>
 
 // The rules that the settings, macro and prize files share: how headers and
 // keys are recognised, and how numbers and true/false values are written and

@@ -1,0 +1,34 @@
+#include "FuzzRoundTrip.h"
+#include "files/LineReader.h"
+#include "files/SettingsFile.h"
+
+#include <QPoint>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace quorvel;
+
+namespace {
+
+// Paths named in the input are kept but never opened: the input must not
+// reach out to the machine's own files.
+const NamedFileReaders kNoFiles{[](GameState&) {}, [](GameState&) {}};
+
+FileError ReadSettingsBytes(const QByteArray& bytes, GameState& state) {
+    LineReader in(bytes);
+    return ReadSettingsSections(in, state, kNoFiles);
+}
+
+void WriteSettingsBytes(LineWriter& out, const GameState& state) {
+    WriteSettingsSections(out, state, QPoint(state.windowLeft, state.windowTop));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto state = std::make_unique<GameState>();
+    ReadSettingsBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), *state);
+    CheckWrittenFileReadsBack(*state, ReadSettingsBytes, WriteSettingsBytes);
+    return 0;
+}

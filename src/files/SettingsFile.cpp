@@ -1,0 +1,124 @@
+#include "SettingsFile.h"
+
+#include "LineReader.h"
+#include "LineWriter.h"
+#include "MacroFile.h"
+#include "PrizeFile.h"
+#include "SectionFormat.h"
+#include "game/GameState.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+struct NumberKey {
+    QStringView key;
+    qint16 GameState::*field;
+};
+
+constexpr std::array<NumberKey, 4> kNumberKeys = {{
+    {u"mode", &GameState::answerMode},
+    {u"delay", &GameState::delayLevel},
+    {u"left", &GameState::windowLeft},
+    {u"top", &GameState::windowTop},
+}};
+
+// The value starts after the key and the one separator character.
+QStringView ValueOf(QStringView line, QStringView key) {
+    return line.size() > key.size() ? line.sliced(key.size() + 1) : QStringView();
+}
+
+FileError ReadSettingsLine(QStringView line, GameState& state, const NamedFileReaders& files) {
+    for (const NumberKey& number : kNumberKeys) {
+        if (BeginsWith(line, number.key))
+            return ReadNumber(ValueOf(line, number.key), state.*number.field);
+    }
+    if (BeginsWith(line, u"ontop"))
+        return ReadTrueFalse(ValueOf(line, u"ontop"), state.stayOnTop);
+    if (BeginsWith(line, u"macrofile")) {
+        state.macroFilePath = ValueOf(line, u"macrofile").toString();
+        files.readMacroFile(state);
+    } else if (BeginsWith(line, u"prizefile")) {
+        state.prizeFilePath = ValueOf(line, u"prizefile").toString();
+        files.readPrizeFile(state);
+    }
+    return {};
+}
+
+FileError ReadSectionAt(const QString& line, LineReader& in, GameState& state,
+                        const NamedFileReaders& files) {
+    if (BeginsWith(line, u"[settings]"))
+        return ReadSettingsSection(in, state, files);
+    if (BeginsWith(line, u"[macro"))
+        return ReadMacroBlocks(in, line, state);
+    if (BeginsWith(line, u"[prizes]"))
+        ReadPrizeList(in, state, PrizeList::Master);
+    else if (BeginsWith(line, u"[game prizes]"))
+        ReadPrizeList(in, state, PrizeList::Game);
+    else if (BeginsWith(line, u"[raffle prizes]"))
+        ReadPrizeList(in, state, PrizeList::Raffle);
+    else if (BeginsWith(line, u"[substitutions]"))
+        return ReadSubstitutions(in, state);
+    return {};
+}
+
+qint16 ClampToInt16(int value) {
+    return qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(),
+                                  std::numeric_limits<qint16>::max()));
+}
+
+} // namespace
+
+FileError ReadSettingsSections(LineReader& in, GameState& state, const NamedFileReaders& files) {
+    QString line;
+    while (!in.AtEnd()) {
+        FileError error = in.ReadLine(line);
+        if (!error.IsError())
+            error = ReadSectionAt(line, in, state, files);
+        if (error.IsError())
+            return error;
+    }
+    return {};
+}
+
+FileError ReadSettingsSection(LineReader& in, GameState& state, const NamedFileReaders& files) {
+    state.answerMode = 0;
+    state.delayLevel = 0;
+    state.windowLeft = 0;
+    state.windowTop = 0;
+    state.stayOnTop = kFalse;
+    QString line;
+    do {
+        FileError error = in.ReadLine(line);
+        if (!error.IsError())
+            error = ReadSettingsLine(line, state, files);
+        if (error.IsError())
+            return error;
+    } while (!line.isEmpty());
+    return {};
+}
+
+void WriteSettingsSections(LineWriter& out, const GameState& state, QPoint windowTwips) {
+    out.WriteLine(u"[Settings]");
+    out.WriteLine(u"Mode="_s + NumberText(state.answerMode));
+    out.WriteLine(u"Delay="_s + NumberText(state.delayLevel));
+    out.WriteLine(u"Left="_s + NumberText(ClampToInt16(windowTwips.x())));
+    out.WriteLine(u"Top="_s + NumberText(ClampToInt16(windowTwips.y())));
+    out.WriteLine(u"OnTop="_s + TrueFalseText(state.stayOnTop));
+    if (!state.macroFilePath.isEmpty())
+        out.WriteLine(u"MacroFile="_s + state.macroFilePath);
+    if (!state.prizeFilePath.isEmpty())
+        out.WriteLine(u"PrizeFile="_s + state.prizeFilePath);
+    out.WriteLine(u"");
+    if (state.macroFilePath.isEmpty())
+        WriteMacroSections(out, state);
+    if (state.prizeFilePath.isEmpty())
+        WritePrizeSections(out, state);
+}
+
+} // namespace quorvel
