@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "link/WApi.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,14 @@ class tst_GameHost : public QObject {
     std::unique_ptr<GameHost> game;
 
     GameHost::LoadResult Load() { return game->Load(); }
+
+    QString SettingsPath() const { return folder->filePath(QStringLiteral("quorvel.ini")); }
+
+    void WriteSettingsFile(const QByteArray& bytes) {
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
 private slots:
     void init() {
@@ -76,6 +85,74 @@ private slots:
         QVERIFY(!view.menuChecked[Menu::StayOnTop]);
         QVERIFY(!view.onTop);
         QCOMPARE(view.placeTwips, QPoint(7800, 2475));
+    }
+
+    void settingsAreApplied_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("onTop");
+        QTest::addColumn<qint16>("mode");
+        QTest::newRow("place and on top")
+            << QByteArray("[Settings]\r\nMode= 2 \r\nDelay= 1 \r\nLeft= 900 \r\nTop= 450 "
+                          "\r\nOnTop=True\r\n\r\n")
+            << QPoint(900, 450) << true << qint16(AnswerLast);
+        QTest::newRow("left without top keeps the design place")
+            << QByteArray("[Settings]\r\nMode= 3 \r\nLeft= 900 \r\nTop= 0 \r\n\r\n")
+            << QPoint(7800, 2475) << false << qint16(AnswerFlagged);
+        QTest::newRow("an unknown mode becomes First ESP")
+            << QByteArray("[Settings]\r\nMode= 7 \r\n\r\n") << QPoint(7800, 2475) << false
+            << qint16(AnswerFirst);
+    }
+    void settingsAreApplied() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QPoint, place);
+        QFETCH(bool, onTop);
+        QFETCH(qint16, mode);
+        WriteSettingsFile(settings);
+        QCOMPARE(Load(), GameHost::LoadResult::Running);
+        QCOMPARE(view.placeTwips, place);
+        QCOMPARE(view.onTop, onTop);
+        QCOMPARE(view.menuChecked[Menu::StayOnTop], onTop);
+        QCOMPARE(state.answerMode, mode);
+        QCOMPARE(view.menuChecked[Menu::First], mode == AnswerFirst);
+        QCOMPARE(view.menuChecked[Menu::Last], mode == AnswerLast);
+        QCOMPARE(view.menuChecked[Menu::Flagged], mode == AnswerFlagged);
+        QCOMPARE(state.hostName, QStringLiteral("Me"));
+    }
+
+    void unknownDelayLevelKeepsTheMarksAndPausesItsLength() {
+        WriteSettingsFile("[Settings]\r\nDelay= 5 \r\n\r\n");
+        Load();
+        QVERIFY(view.menuChecked[Menu::Zero]);
+        QVERIFY(!view.menuChecked[Menu::One] && !view.menuChecked[Menu::Three]);
+        const int before = timer1.fired;
+        game->Pause(state.delayLevel);
+        QCOMPARE(timer1.fired - before, 10);
+    }
+
+    void badSettingsEndTheProgramWithoutWritingThemBack() {
+        const QByteArray bad("[Settings]\r\nMode =2\r\n\r\n");
+        WriteSettingsFile(bad);
+        QCOMPARE(Load(), GameHost::LoadResult::EndProgram);
+        QCOMPARE(view.messages.size(), 1);
+        QCOMPARE(view.messages[0].second, QStringLiteral("Program Exiting"));
+        QVERIFY(view.messages[0].first.endsWith(QStringLiteral("\r\nError with file quorvel.ini")));
+        game->Unload();
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bad);
+        QVERIFY(!library.calls.contains(QStringLiteral("KillDDE")));
+    }
+
+    void exitWritesTheSettingsWithTheWindowsPlace() {
+        Load();
+        game->DelayItemClick(3);
+        view.placeTwips = QPoint(1500, 40000);
+        game->ExitClick();
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("[Settings]\r\nMode= 1 \r\nDelay= 3 \r\nLeft= 1500 "
+                                          "\r\nTop= 32767 \r\nOnTop=False\r\n\r\n"));
     }
 
     void secondInstanceIsRefused() {

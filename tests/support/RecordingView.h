@@ -23,7 +23,10 @@ public:
         {quorvel::Button::Scores, QStringLiteral("Scores")}};
     QMap<quorvel::TextBox, QString> texts;
     QMap<quorvel::Menu, bool> menuEnabled;
-    QMap<quorvel::Menu, bool> menuChecked;
+    // The check marks at design.
+    QMap<quorvel::Menu, bool> menuChecked{{quorvel::Menu::Zero, true},
+                                          {quorvel::Menu::First, true},
+                                          {quorvel::Menu::StayOnTop, true}};
     bool macroButtonsEnabled = true;
     int focusMoves = 0;
     QStringList playerLines;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "RoomTranscript.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The game's rule as the players know it, kept apart from the program's own
+// code: which ESP counts under the answer mode, how many players gave each
+// answer, and every player's running total.
+class Scoreboard {
+public:
+    enum Mode { FirstEsp = 1, LastEsp = 2, Flagged = 3 };
+
+    struct Player {
+        QString name; // as first seen
+        QString answer;
+        int points = 0;
+        int total = 0;
+    };
+
+    explicit Scoreboard(int mode) : mode(mode) {}
+
+    // Takes one question's ESPs, in the order they came; the answers of the
+    // question before are forgotten.
+    void Collect(const QList<Esp>& esps);
+    // Lower-case answer -> how many players gave it.
+    QMap<QString, int> Tally() const;
+    // Every player scores the count of his answer.
+    void Score();
+
+    const QList<Player>& Players() const { return players; }
+    int AnswerCount() const;
+
+private:
+    Player* Find(const QString& name);
+    void Take(const Esp& esp);
+
+    int mode;
+    QList<Player> players;
+};
+
+// "new york" -> "New York", "o'neil" -> "O'neil": words part at spaces only.
+QString ProperCaseWords(const QString& text);

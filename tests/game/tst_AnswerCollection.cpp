@@ -1,0 +1,387 @@
+#include "game/AcceptAnswer.h"
+#include "game/AnswerCollection.h"
+#include "game/ChatLineReader.h"
+#include "game/EspLine.h"
+#include "game/GameState.h"
+#include "game/PlayerList.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kMarker3 = u"+++  Question Number 3  +++"_s;
+const QString kNbsp = u"\u00A0"_s;
+
+std::unique_ptr<GameState> StateInMode(int mode) {
+    auto state = std::make_unique<GameState>();
+    state->answerMode = qint16(mode);
+    state->questionNumber = 3;
+    return state;
+}
+
+// "name=answer" for every player, in table order.
+QStringList Table(const GameState& state) {
+    QStringList entries;
+    for (int p = 1; p <= state.playerCount; ++p)
+        entries.append(state.players[p].name + u'=' + state.players[p].answer);
+    return entries;
+}
+
+void AddPlayers(GameState& state, int count) {
+    for (int p = 1; p <= count; ++p) {
+        state.players[p].name = u"Player "_s + QString::number(p);
+        state.playerCount = qint16(p);
+    }
+}
+
+QString Esp(const QString& name, const QString& text) {
+    return u"ESP from "_s + name + u": "_s + text;
+}
+
+QString Lines(const QStringList& lines) { return lines.join(u"\r\n"_s); }
+
+struct Collected {
+    QStringList notices;
+    int playerCountShown = 0;
+    bool tableFull = false;
+};
+
+Collected Collect(GameState& state, ChatLineReader& reader) {
+    Collected collected;
+    const CollectionHooks hooks{
+        [&collected](const QString& name) { collected.notices.append(name); },
+        [&collected] { ++collected.playerCountShown; }};
+    BeginAnswerReading(reader, state.chatText, state.questionNumber);
+    collected.tableFull = CollectAnswers(state, reader, hooks).tableFull;
+    return collected;
+}
+
+Collected Collect(GameState& state) {
+    ChatLineReader reader;
+    return Collect(state, reader);
+}
+
+} // namespace
+
+class TestAnswerCollection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void espLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("isAnswer");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("colon and space") << u"ESP from Bob: dog"_s << true << u"Bob"_s << u"dog"_s;
+        QTest::newRow("colon alone skips a character")
+            << u"ESP from Bob:dog"_s << true << u"Bob"_s << u"og"_s;
+        QTest::newRow("spaces trimmed")
+            << u"ESP from  Mary Ann  :   big dog  "_s << true << u"Mary Ann"_s << u"big dog"_s;
+        QTest::newRow("tabs are kept") << u"ESP from Bob: \tdog\t"_s << true << u"Bob"_s
+                                       << u"\tdog\t"_s;
+        QTest::newRow("first colon parts") << u"ESP from Bob: 3:15"_s << true << u"Bob"_s
+                                           << u"3:15"_s;
+        QTest::newRow("nothing sent") << u"ESP from Bob:"_s << true << u"Bob"_s << QString();
+        QTest::newRow("no colon is skipped") << u"ESP from Bob dog"_s << false << QString()
+                                             << QString();
+        QTest::newRow("too short") << u"ESP from"_s << false << QString() << QString();
+        QTest::newRow("case matters") << u"esp from Bob: dog"_s << false << QString()
+                                      << QString();
+        QTest::newRow("room chat") << u"Bob: ESP from Ann: x"_s << false << QString()
+                                   << QString();
+    }
+    void espLine() {
+        QFETCH(QString, line);
+        QFETCH(bool, isAnswer);
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        const std::optional<EspAnswer> esp = ParseEspLine(line);
+        QCOMPARE(esp.has_value(), isAnswer);
+        if (isAnswer) {
+            QCOMPARE(esp->name, name);
+            QCOMPARE(esp->answer, answer);
+        }
+    }
+
+    void lineReader() {
+        ChatLineReader reader;
+        reader.Begin(u"xfirst\r\nsec\nond\r\n\r\nlast"_s, 1);
+        QCOMPARE(reader.Next(), u"first"_s);
+        QCOMPARE(reader.Next(), u"sec\nond"_s);
+        QCOMPARE(reader.Next(), QString());
+        QCOMPARE(reader.Next(), u"last"_s);
+        QCOMPARE(reader.Next(), QString());
+        QCOMPARE(reader.Next(), QString());
+    }
+
+    // Which answers a press takes depends on where the marker stands.
+    void answersBehindMarker_data() {
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("after the marker only")
+            << Lines({Esp(u"Old"_s, u"x"_s), kMarker3, Esp(u"Ann"_s, u"dog"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("last of several markers")
+            << Lines({kMarker3, Esp(u"Old"_s, u"x"_s), kMarker3, Esp(u"Ann"_s, u"dog"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("marker at the first character is not found")
+            << Lines({kMarker3, Esp(u"Ann"_s, u"dog"_s)}) << QStringList{u"Ann=dog"_s};
+        QTest::newRow("marker of another question")
+            << Lines({u"+++  Question Number 2  +++"_s, Esp(u"Ann"_s, u"dog"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("no marker: all but the first character")
+            << Lines({Esp(u"Ann"_s, u"dog"_s), Esp(u"Bob"_s, u"cat"_s)})
+            << QStringList{u"Bob=cat"_s};
+        QTest::newRow("marker of question 30 is not that of 3")
+            << Lines({Esp(u"Ann"_s, u"x"_s), u"+++  Question Number 30  +++"_s,
+                      Esp(u"Bob"_s, u"cat"_s)})
+            << QStringList{u"Bob=cat"_s};
+        QTest::newRow("an empty line ends the reading")
+            << Lines({kMarker3, Esp(u"Ann"_s, u"dog"_s), QString(), Esp(u"Bob"_s, u"cat"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("other lines are skipped")
+            << Lines({u"x"_s, kMarker3, u"Ann: hello"_s, u"ESP from Cid no colon"_s,
+                      Esp(u"Bob"_s, u"cat"_s)})
+            << QStringList{u"Bob=cat"_s};
+        QTest::newRow("empty chat") << QString() << QStringList();
+    }
+    void answersBehindMarker() {
+        QFETCH(QString, chat);
+        QFETCH(QStringList, table);
+        const auto state = StateInMode(AnswerLast);
+        state->chatText = chat;
+        Collect(*state);
+        QCOMPARE(Table(*state), table);
+    }
+
+    void acceptAnswer_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("esps"); // "name|answer"
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QStringList>("notices");
+        const QStringList none;
+        QTest::newRow("first keeps the first")
+            << 1 << none << QStringList{u"Bob|dog"_s, u"Bob|cat"_s} << QStringList{u"Bob=dog"_s}
+            << none;
+        QTest::newRow("first fills an empty answer")
+            << 1 << none << QStringList{u"Bob|"_s, u"Bob|cat"_s} << QStringList{u"Bob=cat"_s}
+            << none;
+        QTest::newRow("first keeps the equal sign")
+            << 1 << none << QStringList{u"Bob|=cat"_s} << QStringList{u"Bob==cat"_s} << none;
+        QTest::newRow("last takes the last")
+            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|cat"_s} << QStringList{u"Bob=cat"_s}
+            << none;
+        QTest::newRow("last: an empty later answer empties")
+            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|"_s} << QStringList{u"Bob="_s}
+            << none;
+        QTest::newRow("same player in another case keeps the first form")
+            << 2 << none << QStringList{u"Bob|dog"_s, u"BOB|cat"_s}
+            << QStringList{u"Bob=cat"_s} << none;
+        QTest::newRow("flagged: =Cat adds Ann with Cat")
+            << 3 << none << QStringList{u"Ann|=Cat"_s} << QStringList{u"Ann=Cat"_s} << none;
+        QTest::newRow("flagged: = alone adds Ann without answer")
+            << 3 << none << QStringList{u"Ann|="_s} << QStringList{u"Ann="_s} << none;
+        QTest::newRow("flagged: no = from a new sender adds nobody")
+            << 3 << none << QStringList{u"Ann|Cat"_s} << QStringList() << none;
+        QTest::newRow("flagged: no = changes nothing")
+            << 3 << none << QStringList{u"Ann|=Cat"_s, u"Ann|dog"_s} << QStringList{u"Ann=Cat"_s}
+            << none;
+        QTest::newRow("flagged: the last flagged counts")
+            << 3 << none << QStringList{u"Ann|=Cat"_s, u"Ann|dog"_s, u"Ann|=Dog"_s}
+            << QStringList{u"Ann=Dog"_s} << none;
+        QTest::newRow("removed answer is emptied, told once")
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|dog"_s, u"Bob|dog"_s}
+            << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
+        QTest::newRow("removed answers compare case-sensitively")
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|Dog"_s}
+            << QStringList{u"Bob=Dog"_s} << none;
+        QTest::newRow("first: a removed answer sent later empties the kept one")
+            << 1 << QStringList{u"dog"_s} << QStringList{u"Bob|cat"_s, u"Bob|dog"_s}
+            << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
+        QTest::newRow("flagged: compared without its =")
+            << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|=dog"_s}
+            << QStringList{u"Ann="_s} << QStringList{u"Ann"_s};
+        QTest::newRow("flagged: an unflagged removed answer empties the flagged one")
+            << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|=cat"_s, u"Ann|dog"_s}
+            << QStringList{u"Ann="_s} << QStringList{u"Ann"_s};
+        QTest::newRow("nobody to tell")
+            << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|dog"_s} << QStringList() << none;
+        QTest::newRow("removed empty answer")
+            << 2 << QStringList{QString()} << QStringList{u"Bob|"_s, u"Cid|cat"_s}
+            << QStringList{u"Bob="_s, u"Cid=cat"_s} << QStringList{u"Bob"_s};
+        QTest::newRow("the notice goes to the name as first seen")
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|cat"_s, u"BOB|dog"_s}
+            << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
+    }
+    void acceptAnswer() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, esps);
+        QFETCH(QStringList, table);
+        QFETCH(QStringList, notices);
+        const auto state = StateInMode(mode);
+        for (const QString& answer : removed)
+            state->removedAnswers[++state->removedAnswerCount] = answer;
+        QStringList told;
+        for (const QString& esp : esps) {
+            const QStringList parts = esp.split(u'|');
+            const AcceptOutcome outcome = AcceptAnswer(*state, parts[0], parts[1]);
+            if (outcome.sendRemovalNotice)
+                told.append(outcome.noticeTo);
+        }
+        QCOMPARE(Table(*state), table);
+        QCOMPARE(told, notices);
+    }
+
+    void unknownSenderIsReported_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("player");
+        QTest::newRow("first") << 1 << u"dog"_s << 1;
+        QTest::newRow("flagged") << 3 << u"=dog"_s << 1;
+        QTest::newRow("flagged, not taken") << 3 << u"dog"_s << 0;
+    }
+    void unknownSenderIsReported() {
+        QFETCH(int, mode);
+        QFETCH(QString, answer);
+        QFETCH(int, player);
+        const auto state = StateInMode(mode);
+        const AcceptOutcome first = AcceptAnswer(*state, u"Ann"_s, answer);
+        QVERIFY(first.unknownSender);
+        QCOMPARE(first.player, player);
+        QCOMPARE(first.tableFull, false);
+        if (player != 0)
+            QVERIFY(!AcceptAnswer(*state, u"ann"_s, answer).unknownSender);
+    }
+
+    void newPlayerStartsClean() {
+        const auto state = StateInMode(AnswerLast);
+        state->players[1] = {u"stale"_s, u"stale"_s, 9, 9.0f, kTrue};
+        AcceptAnswer(*state, u"Ann"_s, u"dog"_s);
+        QCOMPARE(state->players[1].name, u"Ann"_s);
+        QCOMPARE(state->players[1].points, 0);
+        QCOMPARE(state->players[1].score, 0.0f);
+        QCOMPARE(state->players[1].removalNotified, kFalse);
+    }
+
+    void fullTableLeavesNewSenderOut_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("tableFull");
+        QTest::newRow("first") << 1 << u"dog"_s << true;
+        QTest::newRow("last") << 2 << u"dog"_s << true;
+        QTest::newRow("flagged") << 3 << u"=dog"_s << true;
+        QTest::newRow("flagged, would not be taken anyway") << 3 << u"dog"_s << false;
+    }
+    void fullTableLeavesNewSenderOut() {
+        QFETCH(int, mode);
+        QFETCH(QString, answer);
+        QFETCH(bool, tableFull);
+        const auto state = StateInMode(mode);
+        AddPlayers(*state, kMaxPlayers);
+        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Newcomer"_s, answer),
+                                 Esp(u"Player 127"_s, u"=cat"_s)});
+        const Collected collected = Collect(*state);
+        QCOMPARE(collected.tableFull, tableFull);
+        QCOMPARE(collected.playerCountShown, 1);
+        QCOMPARE(state->playerCount, kMaxPlayers);
+        QVERIFY(!state->players[kMaxPlayers].answer.isEmpty());
+        QCOMPARE(state->players[0].name, QString());
+    }
+
+    void secondPressGivesSameTable_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("first") << 1;
+        QTest::newRow("last") << 2;
+        QTest::newRow("flagged") << 3;
+    }
+    void secondPressGivesSameTable() {
+        QFETCH(int, mode);
+        const auto state = StateInMode(mode);
+        state->removedAnswers[++state->removedAnswerCount] = u"rat"_s;
+        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"=dog"_s),
+                                 Esp(u"Bob"_s, u"=cat"_s), Esp(u"ann"_s, u"=owl"_s),
+                                 Esp(u"Bob"_s, u"rat"_s), Esp(u"Cid"_s, u"eel"_s)});
+        const Collected first = Collect(*state);
+        const QStringList once = Table(*state);
+        const Collected second = Collect(*state);
+        QCOMPARE(Table(*state), once);
+        QCOMPARE(first.notices, QStringList{u"Bob"_s});
+        QCOMPARE(second.notices, QStringList());
+    }
+
+    // A collection started while a removal notice waits takes the reading
+    // over; the waiting one then ends without reading a line twice.
+    void collectionInsideNoticeTakesOver() {
+        const auto state = StateInMode(AnswerLast);
+        state->removedAnswers[++state->removedAnswerCount] = u"rat"_s;
+        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"rat"_s),
+                                 Esp(u"Bob"_s, u"cat"_s), Esp(u"Cid"_s, u"eel"_s)});
+        ChatLineReader reader;
+        int outerNewSenders = 0;
+        QStringList notices;
+        CollectionHooks hooks;
+        hooks.showPlayerCount = [&outerNewSenders] { ++outerNewSenders; };
+        hooks.sendRemovalNotice = [&](const QString& name) {
+            notices.append(name);
+            BeginAnswerReading(reader, state->chatText, state->questionNumber);
+            CollectAnswers(*state, reader, {});
+        };
+        BeginAnswerReading(reader, state->chatText, state->questionNumber);
+        CollectAnswers(*state, reader, hooks);
+        QCOMPARE(Table(*state), (QStringList{u"Ann="_s, u"Bob=cat"_s, u"Cid=eel"_s}));
+        QCOMPARE(notices, QStringList{u"Ann"_s});
+        QCOMPARE(outerNewSenders, 1); // only Ann was met by the outer reading
+    }
+
+    void playerList_data() {
+        QTest::addColumn<float>("score");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("below 10, answered")
+            << 3.0f << u"dog"_s << kNbsp + kNbsp + kNbsp + u"3 + Bob"_s;
+        QTest::newRow("below 10, no answer")
+            << 0.1f << QString() << kNbsp + kNbsp + kNbsp + u"0.1 -- Bob"_s;
+        QTest::newRow("10") << 10.0f << QString() << kNbsp + kNbsp + u"10 -- Bob"_s;
+        QTest::newRow("99.9") << 99.9f << QString() << kNbsp + kNbsp + u"99.9 -- Bob"_s;
+        QTest::newRow("100") << 100.0f << QString() << kNbsp + u"100 -- Bob"_s;
+        QTest::newRow("999") << 999.0f << QString() << kNbsp + u"999 -- Bob"_s;
+        QTest::newRow("1000") << 1000.0f << QString() << u"1000 -- Bob"_s;
+    }
+    void playerList() {
+        QFETCH(float, score);
+        QFETCH(QString, answer);
+        QFETCH(QString, line);
+        const auto state = StateInMode(AnswerFirst);
+        state->players[1] = {u"Bob"_s, answer, 0, score, kFalse};
+        state->playerCount = 1;
+        QCOMPARE(PlayerListLines(*state), QStringList{line});
+    }
+
+    void playerListCountsAnswers() {
+        const auto state = StateInMode(AnswerFirst);
+        state->players[1] = {u"Ann"_s, u"dog"_s, 0, 0.0f, kFalse};
+        state->players[2] = {u"Bob"_s, u"cat"_s, 0, 0.0f, kFalse};
+        state->players[3] = {u"Cid"_s, QString(), 0, 0.0f, kFalse};
+        state->playerCount = 3;
+        state->answerCount = 5;
+        QCOMPARE(PlayerListLines(*state).size(), 3);
+        QCOMPARE(state->answerCount, 7);
+        QCOMPARE(state->answerMarker, u" -- "_s);
+    }
+
+    void emptyPlayerList() {
+        const auto state = StateInMode(AnswerFirst);
+        QCOMPARE(PlayerListLines(*state), QStringList());
+        QCOMPARE(state->answerCount, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnswerCollection)
+#include "tst_AnswerCollection.moc"

@@ -1,0 +1,239 @@
+#include "game/GameState.h"
+#include "game/ProperCase.h"
+#include "game/QuestionClearing.h"
+#include "game/ResultLines.h"
+#include "game/SortPlayers.h"
+#include "game/Tally.h"
+#include "game/WinnersLine.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Given {
+    QString name;
+    QString answer;
+    float score = 0.0f;
+};
+
+std::unique_ptr<GameState> StateWith(const QList<Given>& players) {
+    auto state = std::make_unique<GameState>();
+    for (const Given& given : players) {
+        ++state->playerCount;
+        state->players[state->playerCount] = {given.name, given.answer, 0, given.score, kFalse};
+    }
+    return state;
+}
+
+QStringList TallyOf(const GameState& state) {
+    QStringList entries;
+    for (int i = 1; i <= state.tallyPointer; ++i)
+        entries.append(state.answerTally[i].answer + u'=' +
+                       QString::number(state.answerTally[i].count));
+    return entries;
+}
+
+QStringList NamesOf(const GameState& state) {
+    QStringList names;
+    for (int p = 1; p <= state.playerCount; ++p)
+        names.append(state.players[p].name);
+    return names;
+}
+
+const QString kAcute = u"\u00B4"_s;
+
+} // namespace
+
+class TestTally : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tally_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("tally");
+        QTest::newRow("not stable: x 1, y 1, z 2 give z, y, x")
+            << QStringList{u"x"_s, u"y"_s, u"z"_s, u"z"_s}
+            << QStringList{u"z=2"_s, u"y=1"_s, u"x=1"_s};
+        QTest::newRow("lower case groups")
+            << QStringList{u"Dog"_s, u"dog"_s, u"DOG"_s} << QStringList{u"dog=3"_s};
+        QTest::newRow("empty answers are left out")
+            << QStringList{QString(), u"cat"_s, QString()} << QStringList{u"cat=1"_s};
+        QTest::newRow("no answers") << QStringList{QString(), QString()} << QStringList();
+        QTest::newRow("first occurrence order before the sort")
+            << QStringList{u"red"_s, u"blue"_s, u"red"_s, u"blue"_s, u"green"_s}
+            << QStringList{u"red=2"_s, u"blue=2"_s, u"green=1"_s};
+        QTest::newRow("spaces inside count")
+            << QStringList{u"new york"_s, u"newyork"_s} << QStringList{u"new york=1"_s,
+                                                                      u"newyork=1"_s};
+    }
+    void tally() {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, tally);
+        QList<Given> players;
+        for (const QString& answer : answers)
+            players.append({u"P"_s + QString::number(players.size()), answer});
+        const auto state = StateWith(players);
+        TallyAnswers(*state);
+        QCOMPARE(TallyOf(*state), tally);
+    }
+
+    void scorePlayers() {
+        const auto state = StateWith({{u"Ann"_s, u"Dog"_s, 1.0f},
+                                      {u"Bob"_s, u"dog"_s, 0.1f},
+                                      {u"Cid"_s, u"cat"_s, 5.0f},
+                                      {u"Dee"_s, QString(), 2.0f}});
+        state->players[4].points = 7; // not touched without an answer
+        TallyAnswers(*state);
+        ScorePlayers(*state);
+        QCOMPARE(state->players[1].points, 2);
+        QCOMPARE(state->players[1].score, 3.0f);
+        QCOMPARE(state->players[2].points, 2);
+        QCOMPARE(state->players[2].score, 2.1f);
+        QCOMPARE(state->players[3].points, 1);
+        QCOMPARE(state->players[3].score, 6.0f);
+        QCOMPARE(state->players[4].points, 7);
+        QCOMPARE(state->players[4].score, 2.0f);
+    }
+
+    void sortPlayers_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<float>>("scores");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("equal scores as the exchange sort leaves them")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s} << QList<float>{1, 1, 2}
+            << QStringList{u"Cid"_s, u"Bob"_s, u"Ann"_s};
+        QTest::newRow("already sorted stays")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s} << QList<float>{3, 2, 1}
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s};
+        QTest::newRow("a tenth lifts ahead")
+            << QStringList{u"Ann"_s, u"Bob"_s} << QList<float>{5.0f, 5.1f}
+            << QStringList{u"Bob"_s, u"Ann"_s};
+        QTest::newRow("one player") << QStringList{u"Ann"_s} << QList<float>{0}
+                                    << QStringList{u"Ann"_s};
+    }
+    void sortPlayers() {
+        QFETCH(QStringList, names);
+        QFETCH(QList<float>, scores);
+        QFETCH(QStringList, sorted);
+        QList<Given> players;
+        for (int i = 0; i < names.size(); ++i)
+            players.append({names[i], u"answer of "_s + names[i], scores[i]});
+        const auto state = StateWith(players);
+        SortPlayers(*state);
+        QCOMPARE(NamesOf(*state), sorted);
+        for (int p = 1; p <= state->playerCount; ++p)
+            QCOMPARE(state->players[p].answer, u"answer of "_s + state->players[p].name);
+    }
+
+    void properCase_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("proper");
+        QTest::newRow("two words") << u"new york"_s << u"New York"_s;
+        QTest::newRow("apostrophe is no separator") << u"o'neil"_s << u"O'neil"_s;
+        QTest::newRow("hyphen is no separator") << u"t-rex"_s << u"T-rex"_s;
+        QTest::newRow("upper case lowered") << u"mcDONALD"_s << u"Mcdonald"_s;
+        QTest::newRow("tab and NUL separate")
+            << u"a\tb"_s + QChar(u'\0') + u"c"_s << u"A\tB"_s + QChar(u'\0') + u"C"_s;
+        QTest::newRow("VT FF CR LF separate") << u"a\vb\fc\rd\ne"_s << u"A\vB\fC\rD\nE"_s;
+        QTest::newRow("no-break space is no separator") << u"a\u00A0b"_s << u"A\u00A0b"_s;
+        QTest::newRow("accented") << u"\u00E9cole"_s << u"\u00C9cole"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void properCase() {
+        QFETCH(QString, text);
+        QFETCH(QString, proper);
+        QCOMPARE(ProperCase(text), proper);
+    }
+
+    void winnersLine_data() {
+        QTest::addColumn<QStringList>("top");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << QStringList{u"Dog"_s} << 3 << u"wtg Dog "_s + kAcute;
+        QTest::newRow("two") << QStringList{u"Dog"_s, u"Cat"_s} << 2
+                             << u"wtg Dog  & Cat "_s + kAcute;
+        QTest::newRow("three") << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1
+                               << u"wtg A  & B  & C "_s + kAcute;
+        QTest::newRow("four name the count")
+            << QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s} << 2 << u"wtg 2's "_s + kAcute;
+        QTest::newRow("five") << QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s} << 1
+                              << u"wtg 1's "_s + kAcute;
+    }
+    void winnersLine() {
+        QFETCH(QStringList, top);
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QCOMPARE(WinnersLine(top, qint16(count)), line);
+    }
+
+    void resultLines_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("none") << QStringList{QString()}
+                              << QStringList{u"No answers were received."_s};
+        QTest::newRow("one answer three times")
+            << QStringList{u"Dog"_s, u"dog"_s, u"DOG"_s}
+            << QStringList{u"The following answer was received:"_s, u"Dog - 3"_s,
+                           u"+o+o+o+"_s, u"wtg Dog "_s + kAcute};
+        QTest::newRow("two share the top")
+            << QStringList{u"red"_s, u"blue"_s, u"red"_s, u"blue"_s, u"green"_s}
+            << QStringList{u"The following answers were received:"_s, u"Red - 2"_s,
+                           u"Blue - 2"_s, u"Green - 1"_s, u"+o+o+o+"_s,
+                           u"wtg Red  & Blue "_s + kAcute};
+        QTest::newRow("five single answers")
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}
+            << QStringList{u"The following answers were received:"_s, u"A - 1"_s, u"B - 1"_s,
+                           u"C - 1"_s, u"D - 1"_s, u"E - 1"_s, u"+o+o+o+"_s,
+                           u"wtg 1's "_s + kAcute};
+    }
+    void resultLines() {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, lines);
+        QList<Given> players;
+        for (const QString& answer : answers)
+            players.append({u"P"_s + QString::number(players.size()), answer});
+        const auto state = StateWith(players);
+        TallyAnswers(*state);
+        QCOMPARE(ResultLines(*state), lines);
+    }
+
+    void resultLinesKeepProperCaseInTally() {
+        const auto state = StateWith({{u"Ann"_s, u"new york"_s}});
+        TallyAnswers(*state);
+        ResultLines(*state);
+        QCOMPARE(state->answerTally[1].answer, u"New York"_s);
+    }
+
+    void clearingKeepsOnlyScores() {
+        const auto state = StateWith({{u"Ann"_s, u"dog"_s, 1.0f}, {u"Bob"_s, u"cat"_s, 2.0f}});
+        TallyAnswers(*state);
+        ScorePlayers(*state);
+        state->players[2].removalNotified = kTrue;
+        state->removedAnswerCount = 1;
+        state->removedAnswers[1] = u"cat"_s;
+        state->answerCount = 2;
+        ClearQuestionAnswers(*state);
+        QCOMPARE(state->tallyPointer, 0);
+        QCOMPARE(state->answerTally[1].answer, QString());
+        QCOMPARE(state->answerTally[2].count, 0);
+        QCOMPARE(state->answerCount, 0);
+        QCOMPARE(state->removedAnswerCount, 0);
+        QCOMPARE(state->removedAnswers[1], QString());
+        for (int p = 1; p <= 2; ++p) {
+            QCOMPARE(state->players[p].answer, QString());
+            QCOMPARE(state->players[p].points, 0);
+            QCOMPARE(state->players[p].removalNotified, kFalse);
+        }
+        QCOMPARE(state->players[1].score, 2.0f);
+        QCOMPARE(state->players[2].score, 3.0f);
+        QCOMPARE(NamesOf(*state), (QStringList{u"Ann"_s, u"Bob"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTally)
+#include "tst_Tally.moc"
