@@ -56,7 +56,8 @@ RoomWindow::RoomWindow(RoomRuntime& runtime, QWidget* parent)
     connect(&runtime.Server(), &RoomServer::connectionsChanged, this, &RoomWindow::ShowConnections);
     ShowAvatars();
     ShowConnections();
-    resize(760, 480);
+    // Beside Quorvel's panel, which opens at 520,165, not under it.
+    setGeometry(10, 40, 500, 560);
 }
 
 QWidget* RoomWindow::BuildTalkRow() {
