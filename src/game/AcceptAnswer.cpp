@@ -15,31 +15,37 @@ bool IsAscii(QStringView text) {
     return true;
 }
 
-char16_t AsciiLower(char16_t ch) { return ch >= u'A' && ch <= u'Z' ? ch + (u'a' - u'A') : ch; }
+char16_t AsciiLower(char16_t ch) {
+    return ch >= u'A' && ch <= u'Z' ? ch + (u'a' - u'A') : ch;
+}
 
-// a.toLower() == b.toLower(), without building two strings for every player
-// on every line when both are plain ASCII, as avatar names mostly are.
-bool SameInLowerCase(const QString& a, const QString& b) {
-    if (!IsAscii(a) || !IsAscii(b))
-        return a.toLower() == b.toLower();
-    if (a.size() != b.size())
+// name.toLower() == other.toLower(), without building two strings for every
+// player on every line when both are plain ASCII, as avatar names mostly
+// are.
+bool SameInLowerCase(const QString& name, bool nameIsAscii, const QString& other) {
+    if (!nameIsAscii || !IsAscii(other))
+        return name.toLower() == other.toLower();
+    if (name.size() != other.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i].unicode()) != AsciiLower(b[i].unicode()))
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (AsciiLower(name[i].unicode()) != AsciiLower(other[i].unicode()))
             return false;
     }
     return true;
 }
 
 int FindPlayer(const GameState& state, const QString& name) {
+    const bool nameIsAscii = IsAscii(name);
     for (int p = 1; p <= state.playerCount; ++p) {
-        if (SameInLowerCase(state.players[p].name, name))
+        if (SameInLowerCase(name, nameIsAscii, state.players[p].name))
             return p;
     }
     return 0;
 }
 
-bool IsFlagged(const QString& answer) { return answer.startsWith(u'='); }
+bool IsFlagged(const QString& answer) {
+    return answer.startsWith(u'=');
+}
 
 // Any mode but First and Last counts flagged answers only, as the rule line
 // that Ask posts for it says.
@@ -96,7 +102,9 @@ void FindOrAddSender(GameState& state, const QString& name, const QString& answe
 
 } // namespace
 
-QString RemovalNoticeText() { return u"Your answer has been removed. Please try again."_s; }
+QString RemovalNoticeText() {
+    return u"Your answer has been removed. Please try again."_s;
+}
 
 AcceptOutcome AcceptAnswer(GameState& state, const QString& name, const QString& answer) {
     AcceptOutcome outcome;

@@ -25,11 +25,17 @@ QString RepeatHeader(qint16 questionNumber) {
 
 } // namespace
 
-QString DefaultCreditText() { return u" by the Quorvel team"_s; }
+QString DefaultCreditText() {
+    return u" by the Quorvel team"_s;
+}
 
-QString DefaultContactAddress() { return u"quorvel@example.org"_s; }
+QString DefaultContactAddress() {
+    return u"quorvel@example.org"_s;
+}
 
-QString WelcomeLine() { return u"****   Welcome to Bexmoor Quorvel   ****"_s; }
+QString WelcomeLine() {
+    return u"****   Welcome to Bexmoor Quorvel   ****"_s;
+}
 
 QString VersionLine(const QString& creditText) {
     return u"****   Quorvel Version "_s + VersionText() + creditText + u"   ****"_s;
@@ -39,7 +45,9 @@ QString ContactLine(const QString& contactAddress) {
     return u"****  Inquiries - mailto: "_s + contactAddress + u"  ****"_s;
 }
 
-QString HostLine(const QString& hostName) { return u"I'm your host, "_s + hostName; }
+QString HostLine(const QString& hostName) {
+    return u"I'm your host, "_s + hostName;
+}
 
 QStringList StartLines(const QString& hostName, const QString& creditText,
                        const QString& contactAddress) {
@@ -54,15 +62,19 @@ QString QuestionMarker(qint16 questionNumber) {
 QStringList AskLines(qint16 answerMode, bool firstAsking, qint16 questionNumber,
                      const QString& question, const QString& hostName) {
     return {RuleLine(answerMode),
-            firstAsking ? QuestionMarker(questionNumber) : RepeatHeader(questionNumber),
-            question, u"-o-o-o-o-o-"_s, u"ESP your answer to "_s + hostName};
+            firstAsking ? QuestionMarker(questionNumber) : RepeatHeader(questionNumber), question,
+            u"-o-o-o-o-o-"_s, u"ESP your answer to "_s + hostName};
 }
 
 QStringList CountdownLines() {
-    return {u"******   CLOSING   ******"_s, u"*********   5   *********"_s,
-            u"********   4   ********"_s,   u"*******   3   *******"_s,
-            u"******   2   ******"_s,       u"*****   1   *****"_s,
-            u"*************"_s,             u"*  CLOSED  *"_s,
+    return {u"******   CLOSING   ******"_s,
+            u"*********   5   *********"_s,
+            u"********   4   ********"_s,
+            u"*******   3   *******"_s,
+            u"******   2   ******"_s,
+            u"*****   1   *****"_s,
+            u"*************"_s,
+            u"*  CLOSED  *"_s,
             u"*************"_s};
 }
 

@@ -56,25 +56,36 @@ bool IsRow(QStringView line, QChar ch) {
     return line.size() == kRowWidth && line.count(ch) == kRowWidth;
 }
 
-// Reads lines[at..]: the block starting there, or none when it is cut off.
-// at ends on the last line read.
+// The first separator row of ch from line from on; lines.size() when none.
+qsizetype FindRow(const QList<QStringView>& lines, qsizetype from, QChar ch) {
+    for (qsizetype at = from; at < lines.size(); ++at) {
+        if (IsRow(lines[at], ch))
+            return at;
+    }
+    return lines.size();
+}
+
+LoggedPlayer ReadPlayerLine(QStringView line) {
+    return {TrimSpaces(From(line, 0, kNameLength)).toString(),
+            float(ReadLogNumber(From(line, kScoreColumn)))};
+}
+
+// The block whose first line is lines[at], or none when it is cut off. at
+// ends on the block's last line.
 std::optional<LoggedQuestion> ReadQuestionBlock(const QList<QStringView>& lines, qsizetype& at) {
+    const qsizetype pointerLine = at + 2; // the question text is passed over by position
+    if (pointerLine >= lines.size())
+        return std::nullopt;
     LoggedQuestion block;
     block.questionNumber = ReadInteger(From(lines[at], kNumberColumn));
-    at += 2; // the question text is skipped by position, whatever it says
-    if (at >= lines.size())
+    block.questionIndex = ReadInteger(From(lines[pointerLine], kNumberColumn));
+    const qsizetype firstPlayer = FindRow(lines, pointerLine + 1, u'+') + 2; // behind the header
+    const qsizetype starRow = FindRow(lines, firstPlayer, u'*');
+    if (starRow >= lines.size())
         return std::nullopt;
-    block.questionIndex = ReadInteger(From(lines[at], kNumberColumn));
-    while (++at < lines.size() && !IsRow(lines[at], u'+')) {
-    }
-    ++at; // the column header
-    while (++at < lines.size() && !IsRow(lines[at], u'*')) {
-        const QStringView line = lines[at];
-        block.players.append({TrimSpaces(From(line, 0, kNameLength)).toString(),
-                              float(ReadLogNumber(From(line, kScoreColumn)))});
-    }
-    if (at >= lines.size())
-        return std::nullopt;
+    for (qsizetype line = firstPlayer; line < starRow; ++line)
+        block.players.append(ReadPlayerLine(lines[line]));
+    at = starRow;
     return block;
 }
 

@@ -10,7 +10,9 @@ namespace {
 // How far ahead of the welcome line the name is looked for.
 constexpr qsizetype kLookBack = 40;
 
-bool IsLineBreak(QChar ch) { return ch.unicode() < 32; }
+bool IsLineBreak(QChar ch) {
+    return ch.unicode() < 32;
+}
 
 // The name ends right before ": ****" and reaches back to the nearest line
 // break; the character next to the colon always belongs to it.

@@ -11,7 +11,9 @@ QString WithSignPlace(const QString& number) {
     return u' ' + number + u' ';
 }
 
-bool IsDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool IsDigit(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
+}
 
 qsizetype SkipDigits(QStringView text, qsizetype at) {
     while (at < text.size() && IsDigit(text[at]))
@@ -34,9 +36,13 @@ qsizetype NumberLength(QStringView text) {
 
 } // namespace
 
-QString LogIntegerItem(qint16 value) { return WithSignPlace(QString::number(value)); }
+QString LogIntegerItem(qint16 value) {
+    return WithSignPlace(QString::number(value));
+}
 
-QString LogSingleItem(float value) { return WithSignPlace(ShortScoreText(value)); }
+QString LogSingleItem(float value) {
+    return WithSignPlace(ShortScoreText(value));
+}
 
 double ReadLogNumber(QStringView text) {
     qsizetype start = 0;

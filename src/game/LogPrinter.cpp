@@ -9,9 +9,13 @@ LogPrinter& LogPrinter::Print(QStringView item) {
     return *this;
 }
 
-LogPrinter& LogPrinter::PrintInteger(qint16 value) { return Print(LogIntegerItem(value)); }
+LogPrinter& LogPrinter::PrintInteger(qint16 value) {
+    return Print(LogIntegerItem(value));
+}
 
-LogPrinter& LogPrinter::PrintSingle(float value) { return Print(LogSingleItem(value)); }
+LogPrinter& LogPrinter::PrintSingle(float value) {
+    return Print(LogSingleItem(value));
+}
 
 LogPrinter& LogPrinter::TabTo(int column) {
     if (Column() > column)

@@ -4,6 +4,8 @@
 #include "files/FileBytes.h"
 #include "files/Windows1252.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -27,8 +29,9 @@ LineEnd FindLineEnd(QByteArrayView bytes, qsizetype from) {
     return {bytes.size(), bytes.size()};
 }
 
-} // namespace
-
+// The first maxLines lines of Windows-1252 text. CR LF, a lone CR and a lone
+// LF each end a line, so files from any editor read the same; the last line
+// may lack its end. Every line counts, an empty one too.
 QStringList SplitQuestionLines(QByteArrayView bytes, qsizetype maxLines) {
     QStringList lines;
     qsizetype position = 0;
@@ -39,6 +42,8 @@ QStringList SplitQuestionLines(QByteArrayView bytes, qsizetype maxLines) {
     }
     return lines;
 }
+
+} // namespace
 
 QuestionFileResult ReadQuestionFile(GameState& state, const QString& path) {
     if (path.isEmpty())
@@ -58,6 +63,8 @@ QString QuestionFileFailureText(const FileError& error) {
            u"\r\nProblem with Question file."_s;
 }
 
-QString QuestionFileFailureTitle() { return u"Problem with Question File"_s; }
+QString QuestionFileFailureTitle() {
+    return u"Problem with Question File"_s;
+}
 
 } // namespace quorvel

@@ -28,7 +28,9 @@ QString PlainDigits(double magnitude) {
     return digits.first(integerDigits) + u'.' + digits.sliced(integerDigits);
 }
 
-bool IsZero(const QString& digits) { return digits == u"0"; }
+bool IsZero(const QString& digits) {
+    return digits == u"0";
+}
 
 } // namespace
 

@@ -8,7 +8,9 @@ constexpr int kVersionMajor = 3;
 constexpr int kVersionMinor = 0;
 constexpr int kVersionRevision = 0;
 
-inline QString AppTitle() { return QStringLiteral("Quorvel"); }
+inline QString AppTitle() {
+    return QStringLiteral("Quorvel");
+}
 
 // "3.0.0"
 inline QString VersionText() {

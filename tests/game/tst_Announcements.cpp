@@ -18,8 +18,7 @@ private slots:
                                    << u"+++  Question Number 12  +++"_s;
         QTest::newRow("last ESP") << 2 << true << u"Your LAST answer will be counted."_s
                                   << u"+++  Question Number 12  +++"_s;
-        QTest::newRow("flagged") << 3 << true
-                                 << u"Put an EQUAL SIGN (=) in front of your answer."_s
+        QTest::newRow("flagged") << 3 << true << u"Put an EQUAL SIGN (=) in front of your answer."_s
                                  << u"+++  Question Number 12  +++"_s;
         QTest::newRow("any other mode reads as flagged")
             << 0 << true << u"Put an EQUAL SIGN (=) in front of your answer."_s

@@ -43,7 +43,9 @@ QString Esp(const QString& name, const QString& text) {
     return u"ESP from "_s + name + u": "_s + text;
 }
 
-QString Lines(const QStringList& lines) { return lines.join(u"\r\n"_s); }
+QString Lines(const QStringList& lines) {
+    return lines.join(u"\r\n"_s);
+}
 
 struct Collected {
     QStringList notices;
@@ -82,18 +84,16 @@ private slots:
             << u"ESP from Bob:dog"_s << true << u"Bob"_s << u"og"_s;
         QTest::newRow("spaces trimmed")
             << u"ESP from  Mary Ann  :   big dog  "_s << true << u"Mary Ann"_s << u"big dog"_s;
-        QTest::newRow("tabs are kept") << u"ESP from Bob: \tdog\t"_s << true << u"Bob"_s
-                                       << u"\tdog\t"_s;
-        QTest::newRow("first colon parts") << u"ESP from Bob: 3:15"_s << true << u"Bob"_s
-                                           << u"3:15"_s;
+        QTest::newRow("tabs are kept")
+            << u"ESP from Bob: \tdog\t"_s << true << u"Bob"_s << u"\tdog\t"_s;
+        QTest::newRow("first colon parts")
+            << u"ESP from Bob: 3:15"_s << true << u"Bob"_s << u"3:15"_s;
         QTest::newRow("nothing sent") << u"ESP from Bob:"_s << true << u"Bob"_s << QString();
-        QTest::newRow("no colon is skipped") << u"ESP from Bob dog"_s << false << QString()
-                                             << QString();
+        QTest::newRow("no colon is skipped")
+            << u"ESP from Bob dog"_s << false << QString() << QString();
         QTest::newRow("too short") << u"ESP from"_s << false << QString() << QString();
-        QTest::newRow("case matters") << u"esp from Bob: dog"_s << false << QString()
-                                      << QString();
-        QTest::newRow("room chat") << u"Bob: ESP from Ann: x"_s << false << QString()
-                                   << QString();
+        QTest::newRow("case matters") << u"esp from Bob: dog"_s << false << QString() << QString();
+        QTest::newRow("room chat") << u"Bob: ESP from Ann: x"_s << false << QString() << QString();
     }
     void espLine() {
         QFETCH(QString, line);
@@ -174,15 +174,13 @@ private slots:
             << none;
         QTest::newRow("first keeps the equal sign")
             << 1 << none << QStringList{u"Bob|=cat"_s} << QStringList{u"Bob==cat"_s} << none;
-        QTest::newRow("last takes the last")
-            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|cat"_s} << QStringList{u"Bob=cat"_s}
-            << none;
+        QTest::newRow("last takes the last") << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|cat"_s}
+                                             << QStringList{u"Bob=cat"_s} << none;
         QTest::newRow("last: an empty later answer empties")
-            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|"_s} << QStringList{u"Bob="_s}
-            << none;
+            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|"_s} << QStringList{u"Bob="_s} << none;
         QTest::newRow("same player in another case keeps the first form")
-            << 2 << none << QStringList{u"Bob|dog"_s, u"BOB|cat"_s}
-            << QStringList{u"Bob=cat"_s} << none;
+            << 2 << none << QStringList{u"Bob|dog"_s, u"BOB|cat"_s} << QStringList{u"Bob=cat"_s}
+            << none;
         QTest::newRow("flagged: =Cat adds Ann with Cat")
             << 3 << none << QStringList{u"Ann|=Cat"_s} << QStringList{u"Ann=Cat"_s} << none;
         QTest::newRow("flagged: = alone adds Ann without answer")
@@ -199,14 +197,14 @@ private slots:
             << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|dog"_s, u"Bob|dog"_s}
             << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
         QTest::newRow("removed answers compare case-sensitively")
-            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|Dog"_s}
-            << QStringList{u"Bob=Dog"_s} << none;
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|Dog"_s} << QStringList{u"Bob=Dog"_s}
+            << none;
         QTest::newRow("first: a removed answer sent later empties the kept one")
             << 1 << QStringList{u"dog"_s} << QStringList{u"Bob|cat"_s, u"Bob|dog"_s}
             << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
         QTest::newRow("flagged: compared without its =")
-            << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|=dog"_s}
-            << QStringList{u"Ann="_s} << QStringList{u"Ann"_s};
+            << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|=dog"_s} << QStringList{u"Ann="_s}
+            << QStringList{u"Ann"_s};
         QTest::newRow("flagged: an unflagged removed answer empties the flagged one")
             << 3 << QStringList{u"dog"_s} << QStringList{u"Ann|=cat"_s, u"Ann|dog"_s}
             << QStringList{u"Ann="_s} << QStringList{u"Ann"_s};
@@ -285,8 +283,8 @@ private slots:
         QFETCH(bool, tableFull);
         const auto state = StateInMode(mode);
         AddPlayers(*state, kMaxPlayers);
-        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Newcomer"_s, answer),
-                                 Esp(u"Player 127"_s, u"=cat"_s)});
+        state->chatText =
+            Lines({u"x"_s, kMarker3, Esp(u"Newcomer"_s, answer), Esp(u"Player 127"_s, u"=cat"_s)});
         const Collected collected = Collect(*state);
         QCOMPARE(collected.tableFull, tableFull);
         QCOMPARE(collected.playerCountShown, 1);
@@ -305,9 +303,9 @@ private slots:
         QFETCH(int, mode);
         const auto state = StateInMode(mode);
         state->removedAnswers[++state->removedAnswerCount] = u"rat"_s;
-        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"=dog"_s),
-                                 Esp(u"Bob"_s, u"=cat"_s), Esp(u"ann"_s, u"=owl"_s),
-                                 Esp(u"Bob"_s, u"rat"_s), Esp(u"Cid"_s, u"eel"_s)});
+        state->chatText =
+            Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"=dog"_s), Esp(u"Bob"_s, u"=cat"_s),
+                   Esp(u"ann"_s, u"=owl"_s), Esp(u"Bob"_s, u"rat"_s), Esp(u"Cid"_s, u"eel"_s)});
         const Collected first = Collect(*state);
         const QStringList once = Table(*state);
         const Collected second = Collect(*state);
@@ -321,8 +319,8 @@ private slots:
     void collectionInsideNoticeTakesOver() {
         const auto state = StateInMode(AnswerLast);
         state->removedAnswers[++state->removedAnswerCount] = u"rat"_s;
-        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"rat"_s),
-                                 Esp(u"Bob"_s, u"cat"_s), Esp(u"Cid"_s, u"eel"_s)});
+        state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"rat"_s), Esp(u"Bob"_s, u"cat"_s),
+                                 Esp(u"Cid"_s, u"eel"_s)});
         ChatLineReader reader;
         int outerNewSenders = 0;
         QStringList notices;

@@ -1,9 +1,9 @@
-#include "support/FixedClock.h"
 #include "files/Windows1252.h"
 #include "game/GameLog.h"
 #include "game/GameLogReader.h"
 #include "game/GameState.h"
 #include "game/LogPrinter.h"
+#include "support/FixedClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,10 +109,10 @@ private slots:
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QByteArray>("line");
         const QDate tuesday(2004, 3, 2);
-        QTest::newRow("afternoon") << QDateTime(tuesday, QTime(15, 7))
-                                   << QByteArray("3:07pm, Tuesday, March 2, 2004");
-        QTest::newRow("after midnight") << QDateTime(tuesday, QTime(0, 5))
-                                        << QByteArray("12:05am, Tuesday, March 2, 2004");
+        QTest::newRow("afternoon")
+            << QDateTime(tuesday, QTime(15, 7)) << QByteArray("3:07pm, Tuesday, March 2, 2004");
+        QTest::newRow("after midnight")
+            << QDateTime(tuesday, QTime(0, 5)) << QByteArray("12:05am, Tuesday, March 2, 2004");
         QTest::newRow("noon") << QDateTime(tuesday, QTime(12, 30))
                               << QByteArray("12:30pm, Tuesday, March 2, 2004");
         QTest::newRow("morning") << QDateTime(tuesday, QTime(9, 0))

@@ -45,8 +45,8 @@ private slots:
             << u"Ann: **** hi\r\nMary: "_s + kWelcome << true << true << u"Ann"_s;
         QTest::newRow("character ahead of the colon always belongs")
             << kEarlierChat + u"Bob\u0001: "_s + kWelcome << true << true << u"Bob\u0001"_s;
-        QTest::newRow("not found") << kEarlierChat + u"Mary: ****  Welcome"_s << false << false
-                                   << QString();
+        QTest::newRow("not found")
+            << kEarlierChat + u"Mary: ****  Welcome"_s << false << false << QString();
         QTest::newRow("empty chat") << QString() << false << false << QString();
     }
     void readName() {

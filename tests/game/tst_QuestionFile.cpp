@@ -55,7 +55,8 @@ private slots:
             << QByteArray("a\r\r\nb") << QStringList{u"a"_s, QString(), u"b"_s};
         QTest::newRow("LF CR is two ends")
             << QByteArray("a\n\rb") << QStringList{u"a"_s, QString(), u"b"_s};
-        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("last line without end")
+            << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("empty lines count")
             << QByteArray("\r\n\r\nc\r\n") << QStringList{QString(), QString(), u"c"_s};
         QTest::newRow("empty file") << QByteArray() << QStringList();

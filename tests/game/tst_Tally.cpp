@@ -67,9 +67,8 @@ private slots:
         QTest::newRow("first occurrence order before the sort")
             << QStringList{u"red"_s, u"blue"_s, u"red"_s, u"blue"_s, u"green"_s}
             << QStringList{u"red=2"_s, u"blue=2"_s, u"green=1"_s};
-        QTest::newRow("spaces inside count")
-            << QStringList{u"new york"_s, u"newyork"_s} << QStringList{u"new york=1"_s,
-                                                                      u"newyork=1"_s};
+        QTest::newRow("spaces inside count") << QStringList{u"new york"_s, u"newyork"_s}
+                                             << QStringList{u"new york=1"_s, u"newyork=1"_s};
     }
     void tally() {
         QFETCH(QStringList, answers);
@@ -113,8 +112,8 @@ private slots:
         QTest::newRow("a tenth lifts ahead")
             << QStringList{u"Ann"_s, u"Bob"_s} << QList<float>{5.0f, 5.1f}
             << QStringList{u"Bob"_s, u"Ann"_s};
-        QTest::newRow("one player") << QStringList{u"Ann"_s} << QList<float>{0}
-                                    << QStringList{u"Ann"_s};
+        QTest::newRow("one player")
+            << QStringList{u"Ann"_s} << QList<float>{0} << QStringList{u"Ann"_s};
     }
     void sortPlayers() {
         QFETCH(QStringList, names);
@@ -178,17 +177,25 @@ private slots:
                               << QStringList{u"No answers were received."_s};
         QTest::newRow("one answer three times")
             << QStringList{u"Dog"_s, u"dog"_s, u"DOG"_s}
-            << QStringList{u"The following answer was received:"_s, u"Dog - 3"_s,
-                           u"+o+o+o+"_s, u"wtg Dog "_s + kAcute};
+            << QStringList{u"The following answer was received:"_s, u"Dog - 3"_s, u"+o+o+o+"_s,
+                           u"wtg Dog "_s + kAcute};
         QTest::newRow("two share the top")
             << QStringList{u"red"_s, u"blue"_s, u"red"_s, u"blue"_s, u"green"_s}
-            << QStringList{u"The following answers were received:"_s, u"Red - 2"_s,
-                           u"Blue - 2"_s, u"Green - 1"_s, u"+o+o+o+"_s,
+            << QStringList{u"The following answers were received:"_s,
+                           u"Red - 2"_s,
+                           u"Blue - 2"_s,
+                           u"Green - 1"_s,
+                           u"+o+o+o+"_s,
                            u"wtg Red  & Blue "_s + kAcute};
         QTest::newRow("five single answers")
             << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}
-            << QStringList{u"The following answers were received:"_s, u"A - 1"_s, u"B - 1"_s,
-                           u"C - 1"_s, u"D - 1"_s, u"E - 1"_s, u"+o+o+o+"_s,
+            << QStringList{u"The following answers were received:"_s,
+                           u"A - 1"_s,
+                           u"B - 1"_s,
+                           u"C - 1"_s,
+                           u"D - 1"_s,
+                           u"E - 1"_s,
+                           u"+o+o+o+"_s,
                            u"wtg 1's "_s + kAcute};
     }
     void resultLines() {
