@@ -4,6 +4,7 @@
 #include "files/LineWriter.h"
 #include "files/MacroFile.h"
 #include "game/GameState.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,17 +40,6 @@ QByteArray WrittenBlock(const GameState& state, int n) {
     const qsizetype start = bytes.indexOf(header);
     const qsizetype end = bytes.indexOf("\r\n[", start + header.size());
     return bytes.mid(start, end + 2 - start);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

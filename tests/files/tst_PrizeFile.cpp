@@ -4,6 +4,7 @@
 #include "files/LineWriter.h"
 #include "files/PrizeFile.h"
 #include "game/GameState.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,17 +38,6 @@ QByteArray Entries(int count, const char* name) {
     for (int n = 1; n <= count; ++n)
         lines += "\"" + QByteArray(name) + " " + QByteArray::number(n) + "\",\"Donor\"\r\n";
     return lines;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "RecordingFileUi.h"
 #include "files/Settings.h"
 #include "game/GameState.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,6 @@ namespace {
 
 std::unique_ptr<GameState> FreshState() {
     return std::make_unique<GameState>();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray Fixture(const char* name) {

@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "game/LogPrinter.h"
 #include "support/FixedClock.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,22 +21,11 @@ namespace {
 
 const QString kCredit = u" by the Quorvel team"_s;
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Fixture(const QString& name) {
     const QByteArray bytes = ReadFile(QStringLiteral(QUORVEL_GAME_DATA "/") + name);
     if (bytes.isEmpty())
         qFatal("missing fixture");
     return bytes;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 void AddPlayer(GameState& state, const QString& name, const QString& answer, int points,

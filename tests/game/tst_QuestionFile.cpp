@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 #include "game/QuestionFile.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,6 @@ using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray NumberedLines(int count) {
     QByteArray bytes;

@@ -2,12 +2,12 @@
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
 #include "support/RecordingView.h"
+#include "support/TestFiles.h"
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "link/WApi.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,9 +31,7 @@ class tst_GameFlow : public QObject {
 
     QString WriteQuestions(const QByteArray& bytes) {
         const QString path = folder->filePath(QStringLiteral("questions.txt"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the question file");
+        WriteFile(path, bytes);
         return path;
     }
 
@@ -42,6 +40,8 @@ class tst_GameFlow : public QObject {
         game->cmdStartClick();
         game->cmdStartClick();
     }
+
+    QString LogPath() const { return folder->filePath(QStringLiteral("quorvel.log")); }
 
     QStringList PostedSince(qsizetype first) const { return room.posted.mid(first); }
 
@@ -107,9 +107,7 @@ private slots:
                            Button::Add, Button::Finish})
             QVERIFY(!view.enabled[off]);
         QVERIFY(!view.menuEnabled[Menu::Load] && !view.menuEnabled[Menu::Recover]);
-        QFile log(folder->filePath(QStringLiteral("quorvel.log")));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("Host=Quiz Master\r\n"));
+        QVERIFY(ReadFile(LogPath()).contains("Host=Quiz Master\r\n"));
     }
 
     void startWithoutAReadableNameKeepsUnknownAndSaysSo() {
@@ -197,10 +195,8 @@ private slots:
         QVERIFY(view.enabled[Button::Scores] && view.enabled[Button::Finish] &&
                 view.enabled[Button::Raffle]);
         QCOMPARE(state.countdownActive, qint16(0));
-        QFile log(folder->filePath(QStringLiteral("quorvel.log")));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray written = log.readAll();
-        QVERIFY(written.contains("Question 1\r\nA pet?\r\nPointer= 1 \r\ndog - 2\r\ncat - 1\r\n"));
+        QVERIFY(ReadFile(LogPath()).contains(
+            "Question 1\r\nA pet?\r\nPointer= 1 \r\ndog - 2\r\ncat - 1\r\n"));
     }
 
     void nextAndPrevSkipNothingAndShowAskedQuestions() {

@@ -2,12 +2,12 @@
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
 #include "support/RecordingView.h"
+#include "support/TestFiles.h"
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "link/WApi.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,11 +31,7 @@ class tst_GameHost : public QObject {
 
     QString SettingsPath() const { return folder->filePath(QStringLiteral("quorvel.ini")); }
 
-    void WriteSettingsFile(const QByteArray& bytes) {
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void WriteSettingsFile(const QByteArray& bytes) { WriteFile(SettingsPath(), bytes); }
 
 private slots:
     void init() {
@@ -138,9 +134,7 @@ private slots:
         QCOMPARE(view.messages[0].second, QStringLiteral("Program Exiting"));
         QVERIFY(view.messages[0].first.endsWith(QStringLiteral("\r\nError with file quorvel.ini")));
         game->Unload();
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), bad);
+        QCOMPARE(ReadFile(SettingsPath()), bad);
         QVERIFY(!library.calls.contains(QStringLiteral("KillDDE")));
     }
 
@@ -149,10 +143,9 @@ private slots:
         game->DelayItemClick(3);
         view.placeTwips = QPoint(1500, 40000);
         game->ExitClick();
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith("[Settings]\r\nMode= 1 \r\nDelay= 3 \r\nLeft= 1500 "
-                                          "\r\nTop= 32767 \r\nOnTop=False\r\n\r\n"));
+        QVERIFY(ReadFile(SettingsPath())
+                    .startsWith("[Settings]\r\nMode= 1 \r\nDelay= 3 \r\nLeft= 1500 "
+                                "\r\nTop= 32767 \r\nOnTop=False\r\n\r\n"));
     }
 
     void secondInstanceIsRefused() {
