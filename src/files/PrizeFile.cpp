@@ -128,16 +128,23 @@ void ReadPrizeList(LineReader& in, GameState& state, PrizeList list) {
     }
 }
 
+bool ReadPrizeSectionAt(const QString& header, LineReader& in, GameState& state) {
+    if (BeginsWith(header, u"[prizes]"))
+        ReadPrizeList(in, state, PrizeList::Master);
+    else if (BeginsWith(header, u"[game prizes]"))
+        ReadPrizeList(in, state, PrizeList::Game);
+    else if (BeginsWith(header, u"[raffle prizes]"))
+        ReadPrizeList(in, state, PrizeList::Raffle);
+    else
+        return false;
+    return true;
+}
+
 void ReadPrizeSections(LineReader& in, GameState& state) {
     QString line;
     while (!in.AtEnd()) {
         in.ReadLine(line);
-        if (BeginsWith(line, u"[prizes]"))
-            ReadPrizeList(in, state, PrizeList::Master);
-        else if (BeginsWith(line, u"[game prizes]"))
-            ReadPrizeList(in, state, PrizeList::Game);
-        else if (BeginsWith(line, u"[raffle prizes]"))
-            ReadPrizeList(in, state, PrizeList::Raffle);
+        ReadPrizeSectionAt(line, in, state);
     }
 }
 

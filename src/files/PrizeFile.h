@@ -25,6 +25,10 @@ void ReadPrizeSections(LineReader& in, GameState& state);
 // the file, at the list's capacity, or after an entry with an empty prize.
 void ReadPrizeList(LineReader& in, GameState& state, PrizeList list);
 
+// Hands the file to the prize list that header begins; false when it begins
+// none of them.
+bool ReadPrizeSectionAt(const QString& header, LineReader& in, GameState& state);
+
 // [Prizes], [Game Prizes] and [Raffle Prizes].
 void WritePrizeSections(LineWriter& out, const GameState& state);
 

@@ -56,13 +56,7 @@ FileError ReadSectionAt(const QString& line, LineReader& in, GameState& state,
         return ReadSettingsSection(in, state, files);
     if (BeginsWith(line, u"[macro"))
         return ReadMacroBlocks(in, line, state);
-    if (BeginsWith(line, u"[prizes]"))
-        ReadPrizeList(in, state, PrizeList::Master);
-    else if (BeginsWith(line, u"[game prizes]"))
-        ReadPrizeList(in, state, PrizeList::Game);
-    else if (BeginsWith(line, u"[raffle prizes]"))
-        ReadPrizeList(in, state, PrizeList::Raffle);
-    else if (BeginsWith(line, u"[substitutions]"))
+    if (!ReadPrizeSectionAt(line, in, state) && BeginsWith(line, u"[substitutions]"))
         return ReadSubstitutions(in, state);
     return {};
 }
