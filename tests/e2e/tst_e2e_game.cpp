@@ -1,0 +1,473 @@
+#include "GameLogText.h"
+#include "RoomTranscript.h"
+#include "Scoreboard.h"
+#include "platform/RoomProcess.h"
+#include "support/FastTicker.h"
+#include "support/FixedClock.h"
+
+#include "files/Windows1252.h"
+#include "frmQuorvel.h"
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "link/WApi.h"
+#include "link/WadapiLibrary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <climits>
+
+using namespace quorvel;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kHost = QStringLiteral("Quiz Master");
+const QStringList kQuestions{QStringLiteral("Name a pet."), QStringLiteral("Name a colour."),
+                             QStringLiteral("Name a city.")};
+// The host skips ahead and back, so a question's place in the file and
+// its number in the room differ.
+const QList<int> kAskingOrder{1, 3, 2};
+constexpr int kBots = 6;
+// Somebody who is not playing sends the host two plain answers during the
+// first question: a player with the first or the last of them in the modes
+// that take any ESP, nobody in Flagged mode.
+const QString kKibitzer = QStringLiteral("Kibitzer");
+const QStringList kKibitzerSays{QStringLiteral("dog"), QStringLiteral("cat")};
+
+// The file's line asked as the given number.
+int IndexOf(int number) {
+    return kAskingOrder[number - 1];
+}
+
+const QStringList kCountdown{
+    QStringLiteral("******   CLOSING   ******"),
+    QStringLiteral("*********   5   *********"),
+    QStringLiteral("********   4   ********"),
+    QStringLiteral("*******   3   *******"),
+    QStringLiteral("******   2   ******"),
+    QStringLiteral("*****   1   *****"),
+    QStringLiteral("*************"),
+    QStringLiteral("*  CLOSED  *"),
+    QStringLiteral("*************"),
+};
+
+QStringList AskBlock(const QString& rule, int number) {
+    return {rule, QStringLiteral("+++  Question Number %1  +++").arg(number),
+            kQuestions[IndexOf(number) - 1], QStringLiteral("-o-o-o-o-o-"),
+            QStringLiteral("ESP your answer to ") + kHost};
+}
+
+// "   3 + Ann": no-break spaces keep the scores in line.
+QString ListLine(int total, bool answered, const QString& name) {
+    const int pad = total < 10 ? 3 : total < 100 ? 2 : 1;
+    return QString(pad, QChar(0x00A0)) + QString::number(total) +
+           (answered ? QStringLiteral(" + ") : QStringLiteral(" -- ")) + name;
+}
+
+int CountOf(const QString& resultLine) {
+    return resultLine.mid(resultLine.lastIndexOf(QStringLiteral(" - ")) + 3).toInt();
+}
+
+QString AnswerOf(const QString& resultLine) {
+    return resultLine.left(resultLine.lastIndexOf(QStringLiteral(" - ")));
+}
+
+// Built from the answers as the room heard them, in the order it heard them.
+QString WinnersLineFor(const QStringList& results) {
+    const int top = CountOf(results.first());
+    QStringList winners;
+    for (const QString& line : results) {
+        if (CountOf(line) == top)
+            winners << AnswerOf(line) + QLatin1Char(' ');
+    }
+    if (winners.size() > 3)
+        return QStringLiteral("wtg %1's \u00B4").arg(top);
+    return QStringLiteral("wtg ") + winners.join(QStringLiteral(" & ")) + QChar(0x00B4);
+}
+
+QStringList Sorted(QStringList lines) {
+    lines.sort();
+    return lines;
+}
+
+int LoggedTotal(const QString& playerLine) {
+    return playerLine.mid(74).trimmed().toInt();
+}
+
+QString LoggedName(const QString& playerLine) {
+    return playerLine.left(39).trimmed();
+}
+
+QString LoggedAnswer(const QString& playerLine) {
+    return playerLine.mid(39, 25).trimmed();
+}
+
+} // namespace
+
+// One whole game through the real main window, the real plug-in library and
+// a chat room with simulated players in a process of its own.
+class tst_E2eGame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<RoomProcess> room;
+    std::unique_ptr<GameState> state;
+    std::unique_ptr<WadapiLibrary> library;
+    std::unique_ptr<WApi> link;
+    std::unique_ptr<FastTicker> timer1;
+    std::unique_ptr<FastTicker> secondTimer;
+    FixedClock clock;
+    std::unique_ptr<frmQuorvel> window;
+    std::unique_ptr<GameHost> game;
+    QStringList dialogFilters;
+    QStringList boxes;
+    QTimer boxWatch;
+
+    // What each closed question should have left behind.
+    QList<QMap<QString, int>> tallies;
+    QList<QStringList> loggedPlayers;
+
+    QString QuestionFile() const { return folder->filePath(QStringLiteral("questions.txt")); }
+
+    void WriteQuestions() {
+        QFile file(QuestionFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes =
+            ToWindows1252(kQuestions.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    void OpenGame(const QString& seed) {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        WriteQuestions();
+        room = std::make_unique<RoomProcess>();
+        QVERIFY(
+            room->Start({QStringLiteral("--bots"), QString::number(kBots), QStringLiteral("--seed"),
+                         seed, QStringLiteral("--bot-delay-ms"), QStringLiteral("1:5")}));
+        qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
+        qputenv("WADAPI_TIMEOUT_MS", "2000");
+        state = std::make_unique<GameState>();
+        library = std::make_unique<WadapiLibrary>();
+        link = std::make_unique<WApi>(*state, *library);
+        link->SetCaptureTimeout(2s);
+        timer1 = std::make_unique<FastTicker>();
+        secondTimer = std::make_unique<FastTicker>();
+        window = std::make_unique<frmQuorvel>();
+        window->SetFileChooser([this](const QString& filter) {
+            dialogFilters << filter;
+            return QuestionFile();
+        });
+        game = std::make_unique<GameHost>(
+            *state, *window, *link,
+            GameEnvironment{folder->path(), *timer1, *secondTimer, clock, [] { return false; }});
+        window->Attach(*game);
+        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void Click(const char* name) {
+        auto* button = window->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(button->isEnabled(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString Caption(const char* name) const {
+        return window->findChild<QAbstractButton*>(QLatin1String(name))->text();
+    }
+
+    QString Label(const char* name) const {
+        return window->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+
+    QStringList ListLines() const {
+        QStringList lines;
+        const auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
+        return lines;
+    }
+
+    RoomTranscript Transcript() const { return RoomTranscript(room->Transcript(), kHost); }
+
+    QStringList ModelListLines(const Scoreboard& board) const {
+        QStringList lines;
+        for (const Scoreboard::Player& player : board.Players())
+            lines << ListLine(player.total, !player.answer.isEmpty(), player.name);
+        return lines;
+    }
+
+    QStringList ModelLogLines(const Scoreboard& board) const {
+        QStringList lines;
+        for (const Scoreboard::Player& player : board.Players())
+            lines << LogPlayerLine(player.name, player.answer, player.points, player.total);
+        return lines;
+    }
+
+    // Pages with Next or Prev from the question asked before.
+    void GoToQuestion(int number) {
+        const int from = number > 1 ? IndexOf(number - 1) : 1;
+        const int to = IndexOf(number);
+        for (int step = from; step < to; ++step)
+            Click("cmdNextBtn");
+        for (int step = from; step > to; --step)
+            Click("cmdPrevBtn");
+        QCOMPARE(window->Text(TextBox::Text1), kQuestions[to - 1]);
+    }
+
+    void PlayQuestion(int number, int esps, Scoreboard& board) {
+        GoToQuestion(number);
+        if (QTest::currentTestFailed())
+            return;
+        Click("cmdAskBtn");
+        QCOMPARE(Caption("cmdAskBtn"), QStringLiteral("Repeat"));
+        if (number == 1) {
+            for (const QString& text : kKibitzerSays)
+                QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("say")},
+                                        {QStringLiteral("speaker"), kKibitzer},
+                                        {QStringLiteral("text"), text},
+                                        {QStringLiteral("to"), kHost}}),
+                         QStringLiteral("0"));
+            esps += int(kKibitzerSays.size());
+        }
+        QTRY_COMPARE(Transcript().EspsOfQuestion(number).size(), qsizetype(esps));
+        Click("cmdGetAnswers");
+        board.Collect(Transcript().EspsOfQuestion(number));
+        QCOMPARE(Sorted(ListLines()), Sorted(ModelListLines(board)));
+        QCOMPARE(Label("lblPlayers"), QString::number(board.Players().size()));
+        QCOMPARE(Label("lblAnswers"), QString::number(board.AnswerCount()));
+        tallies << board.Tally();
+        Click("cmdCountDown");
+        board.Score();
+        loggedPlayers << ModelLogLines(board);
+        QCOMPARE(Label("lblAnswers"), QString::number(board.AnswerCount()));
+        QCOMPARE(window->Text(TextBox::Text1),
+                 QStringLiteral("***Question %1 has been asked.").arg(IndexOf(number)));
+        if (number < kQuestions.size())
+            QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Question %1").arg(number + 1));
+        CheckListAfterCountDown(board);
+        QCOMPARE(boxes, QStringList());
+    }
+
+    // The new totals, highest first; the answers of the closed question
+    // still mark their players.
+    void CheckListAfterCountDown(const Scoreboard& board) {
+        const QStringList lines = ListLines();
+        QCOMPARE(Sorted(lines), Sorted(ModelListLines(board)));
+        int previous = INT_MAX;
+        for (const QString& line : lines) {
+            const int total = line.trimmed().section(QLatin1Char(' '), 0, 0).toInt();
+            QVERIFY2(total <= previous, qPrintable(lines.join(u'|')));
+            previous = total;
+        }
+    }
+
+    // The room heard the start, each Ask block, each countdown and each
+    // result, in this order and nothing else from the host.
+    void CheckRoom(const QString& rule, QList<QStringList>& posted) {
+        const QStringList said = Transcript().HostLines();
+        QVERIFY(said.size() >= 4);
+        QCOMPARE(said[0], QStringLiteral("****   Welcome to Bexmoor Quorvel   ****"));
+        QVERIFY2(said[1].startsWith(QStringLiteral("****   Quorvel Version 3.0.0")) &&
+                     said[1].endsWith(QStringLiteral("   ****")),
+                 qPrintable(said[1]));
+        QVERIFY2(said[2].startsWith(QStringLiteral("****  Inquiries - mailto: ")) &&
+                     said[2].endsWith(QStringLiteral("  ****")),
+                 qPrintable(said[2]));
+        QCOMPARE(said[3], QStringLiteral("I'm your host, ") + kHost);
+        qsizetype at = 4;
+        for (int number = 1; number <= kQuestions.size(); ++number) {
+            QCOMPARE(said.mid(at, 5), AskBlock(rule, number));
+            at += 5;
+            QCOMPARE(said.mid(at, 9), kCountdown);
+            at += 9;
+            posted << QStringList();
+            CheckResult(said, at, tallies[number - 1], posted.last());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(at, said.size());
+    }
+
+    void CheckResult(const QStringList& said, qsizetype& at, const QMap<QString, int>& tally,
+                     QStringList& results) {
+        if (tally.isEmpty()) {
+            QCOMPARE(said.value(at++), QStringLiteral("No answers were received."));
+            return;
+        }
+        QCOMPARE(said.value(at++), tally.size() == 1
+                                       ? QStringLiteral("The following answer was received:")
+                                       : QStringLiteral("The following answers were received:"));
+        results = said.mid(at, tally.size());
+        at += tally.size();
+        QStringList expected;
+        for (auto entry = tally.begin(); entry != tally.end(); ++entry)
+            expected << ProperCaseWords(entry.key()) + QStringLiteral(" - ") +
+                            QString::number(entry.value());
+        QCOMPARE(Sorted(results), Sorted(expected));
+        for (qsizetype i = 1; i < results.size(); ++i)
+            QVERIFY2(CountOf(results[i - 1]) >= CountOf(results[i]),
+                     qPrintable(results.join(u'|')));
+        QCOMPARE(said.value(at++), QStringLiteral("+o+o+o+"));
+        QCOMPARE(said.value(at++), WinnersLineFor(results));
+    }
+
+    void CheckLog(const QList<QStringList>& posted, const QString& versionLine) {
+        QFile file(folder->filePath(QStringLiteral("quorvel.log")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const GameLogText log = GameLogText::Parse(FromWindows1252(file.readAll()));
+        QCOMPARE(log.stray, QStringList());
+        QCOMPARE(log.header,
+                 (QStringList{QStringLiteral("****   Welcome to Bexmoor Quorvel   ****"),
+                              versionLine, QStringLiteral("3:07pm, Tuesday, March 2, 2004"),
+                              QuestionFile(), QStringLiteral("Host=") + kHost, QString()}));
+        QCOMPARE(log.blocks.size(), kQuestions.size());
+        for (int number = 1; number <= kQuestions.size(); ++number) {
+            CheckBlock(log.blocks[number - 1], number, posted[number - 1]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        CheckListAgainstLog(log.blocks.last().players);
+    }
+
+    void CheckBlock(const GameLogText::Block& block, int number, const QStringList& results) {
+        QCOMPARE(block.opening, (QStringList{QStringLiteral("Question %1").arg(number),
+                                             kQuestions[IndexOf(number) - 1],
+                                             QStringLiteral("Pointer= %1 ").arg(IndexOf(number))}));
+        QStringList lowered;
+        for (const QString& line : results)
+            lowered << line.toLower();
+        QCOMPARE(block.tally, lowered);
+        QCOMPARE(block.rowOfPluses, QString(80, QLatin1Char('+')));
+        QCOMPARE(block.columnHeader, LogColumnHeader());
+        QCOMPARE(Sorted(block.players), Sorted(loggedPlayers[number - 1]));
+        for (qsizetype i = 1; i < block.players.size(); ++i)
+            QVERIFY2(LoggedTotal(block.players[i - 1]) >= LoggedTotal(block.players[i]),
+                     qPrintable(block.players.join(u'|')));
+        QCOMPARE(block.rowOfStars, QString(80, QLatin1Char('*')));
+        QCOMPARE(block.closing, QString());
+    }
+
+    // The list shows the players in the order the log wrote them, with the
+    // same totals.
+    void CheckListAgainstLog(const QStringList& players) {
+        QStringList expected;
+        for (const QString& line : players)
+            expected << ListLine(LoggedTotal(line), !LoggedAnswer(line).isEmpty(),
+                                 LoggedName(line));
+        QCOMPARE(ListLines(), expected);
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        // A message box would hold the game: close it and remember it.
+        boxWatch.setInterval(5);
+        connect(&boxWatch, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes << box->windowTitle() + u'|' + box->text();
+            box->reject();
+        });
+        boxWatch.start();
+    }
+
+    void init() {
+        dialogFilters.clear();
+        boxes.clear();
+        tallies.clear();
+        loggedPlayers.clear();
+    }
+
+    void cleanup() {
+        if (game)
+            game->Unload();
+        game.reset();
+        window.reset();
+        link.reset();
+        library.reset();
+        room.reset();
+        timer1.reset();
+        secondTimer.reset();
+        folder.reset();
+    }
+
+    // With a fixed seed the players' choices are fixed, and so is how many
+    // ESPs they send for each question: that tells when they are done. Only
+    // the moments of the ESPs vary, so the expected results are worked out
+    // from the transcript.
+    void playsAWholeGame_data() {
+        QTest::addColumn<QString>("modeItem");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QList<int>>("espsPerQuestion");
+        QTest::newRow("first ESP") << QStringLiteral("mnuFirstItem") << int(Scoreboard::FirstEsp)
+                                   << QStringLiteral("Only your FIRST answer will be counted.")
+                                   << QStringLiteral("11") << QList<int>{6, 4, 6};
+        QTest::newRow("last ESP") << QStringLiteral("mnuLastItem") << int(Scoreboard::LastEsp)
+                                  << QStringLiteral("Your LAST answer will be counted.")
+                                  << QStringLiteral("12") << QList<int>{6, 10, 4};
+        QTest::newRow("flagged") << QStringLiteral("mnuFlaggedItem") << int(Scoreboard::Flagged)
+                                 << QStringLiteral("Put an EQUAL SIGN (=) in front of your answer.")
+                                 << QStringLiteral("13") << QList<int>{6, 5, 5};
+    }
+
+    void playsAWholeGame() {
+        QFETCH(QString, modeItem);
+        QFETCH(int, mode);
+        QFETCH(QString, rule);
+        QFETCH(QString, seed);
+        QFETCH(QList<int>, espsPerQuestion);
+        OpenGame(seed);
+        if (QTest::currentTestFailed())
+            return;
+        auto* modeAction = window->findChild<QAction*>(modeItem);
+        modeAction->trigger();
+        QVERIFY(modeAction->isChecked());
+        QCOMPARE(state->answerMode, qint16(mode));
+
+        Click("cmdStart");
+        QCOMPARE(Caption("cmdStart"), QStringLiteral("Start"));
+        QCOMPARE(dialogFilters, QStringList{QStringLiteral("Questions (*.TXT) | *.txt")});
+        Click("cmdStart");
+        QCOMPARE(state->hostName, kHost);
+        QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Question 1"));
+
+        Scoreboard board(mode);
+        for (int number = 1; number <= kQuestions.size(); ++number) {
+            PlayQuestion(number, espsPerQuestion[number - 1], board);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("No More Questions"));
+        QCOMPARE(Caption("cmdAskBtn"), QStringLiteral("Done"));
+        // No ESP came while no question was open: every one has been counted.
+        int counted = int(kKibitzerSays.size());
+        for (int esps : espsPerQuestion)
+            counted += esps;
+        QCOMPARE(Transcript().EspCount(), counted);
+
+        QList<QStringList> posted;
+        CheckRoom(rule, posted);
+        if (QTest::currentTestFailed())
+            return;
+        CheckLog(posted, Transcript().HostLines()[1]);
+        QCOMPARE(boxes, QStringList());
+    }
+};
+
+QTEST_MAIN(tst_E2eGame)
+#include "tst_e2e_game.moc"
