@@ -126,6 +126,52 @@ private slots:
         QCOMPARE(view.pointers.last(), Pointer::Default);
     }
 
+    void startGoesOnWhenTheWelcomeLineNeverShows() {
+        room.showHostLines = false;
+        LoadAndStart();
+        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.hostName, QStringLiteral("Unknown"));
+        QCOMPARE(room.posted.last(), QStringLiteral("I'm your host, Unknown"));
+        QVERIFY(view.texts[TextBox::Text3].contains(QStringLiteral("could not be read")));
+    }
+
+    void anUnwritableLogIsReportedOnceAndTheGameGoesOn() {
+        game = std::make_unique<GameHost>(
+            state, view, *link,
+            GameEnvironment{
+                folder->filePath(QStringLiteral("missing")), timer1, secondTimer, clock, {}});
+        LoadAndStart();
+        game->cmdAskBtnClick();
+        room.Esp(QStringLiteral("Bob"), QStringLiteral("dog"));
+        game->cmdCountDownClick();
+        QCOMPARE(view.messages.size(), 1);
+        QCOMPARE(view.messages[0].second, QStringLiteral("Problem with Game Log"));
+        QVERIFY(view.messages[0].first.contains(QStringLiteral("cannot be recovered")));
+        QCOMPARE(state.players[1].score, 1.0f);
+        QCOMPARE(room.posted.last(), QStringLiteral("wtg Dog \u00B4"));
+    }
+
+    void aFullPlayerTableIsToldOncePerQuestion() {
+        LoadAndStart();
+        game->cmdAskBtnClick();
+        for (int player = 1; player <= kMaxPlayers + 2; ++player)
+            room.Esp(QStringLiteral("Player ") + QString::number(player), QStringLiteral("dog"));
+        game->cmdGetAnswersClick();
+        QCOMPARE(state.playerCount, qint16(kMaxPlayers));
+        const QString told =
+            QStringLiteral("The player list is full: new players are not taken in.");
+        QCOMPARE(view.texts[TextBox::Text3], told);
+        view.texts[TextBox::Text3].clear();
+        game->cmdGetAnswersClick();
+        QCOMPARE(view.texts[TextBox::Text3], QString());
+        game->cmdCountDownClick();
+        game->cmdNextBtnClick();
+        game->cmdAskBtnClick();
+        room.Esp(QStringLiteral("Player 128"), QStringLiteral("cat"));
+        game->cmdGetAnswersClick();
+        QCOMPARE(view.texts[TextBox::Text3], told);
+    }
+
     void askPostsTheBlockAndRepeats() {
         game->ModeItemClick(AnswerLast);
         LoadAndStart();

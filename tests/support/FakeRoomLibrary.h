@@ -17,6 +17,7 @@ public:
     QStringList esps;   // "name|text" sent by ESP
     QString speakerSeparator = QStringLiteral(": ");
     bool deliverText = true;
+    bool showHostLines = true;
 
     void Say(const QString& name, const QString& line) {
         chatText += name + speakerSeparator + line + QStringLiteral("\r\n");
@@ -36,7 +37,8 @@ public:
         const QString text = quorvel::FromWindows1252(line);
         if (mode == 0) {
             posted << text;
-            Say(hostName, text);
+            if (showHostLines)
+                Say(hostName, text);
         } else {
             esps << quorvel::FromWindows1252(target) + u'|' + text;
             chatText += QStringLiteral("ESP to ") + quorvel::FromWindows1252(target) +
