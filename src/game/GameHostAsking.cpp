@@ -71,14 +71,12 @@ void GameHost::ShowQuestion() {
     const qint16 question = state.currentQuestion;
     view.SetButtonEnabled(Button::Next, question != state.questionCount);
     view.SetButtonEnabled(Button::Prev, question != 1);
-    if (question >= 0 && question <= kMaxQuestions && state.questionAsked[question] != kFalse) {
+    if (state.questionAsked[question] != kFalse) {
         view.SetText(TextBox::Text1, AskedQuestionText(question));
         view.SetButtonEnabled(Button::Ask, false);
         return;
     }
-    view.SetText(TextBox::Text1, question >= 0 && question <= kMaxQuestions
-                                     ? state.questions[question]
-                                     : QString());
+    view.SetText(TextBox::Text1, state.questions[question]);
     if (!view.IsButtonEnabled(Button::Ask) && state.hostName != QLatin1String("Me"))
         view.SetButtonEnabled(Button::Ask, true);
 }

@@ -30,6 +30,16 @@ std::unique_ptr<GameState> StateWith(const QList<Given>& players) {
     return state;
 }
 
+// One player per answer, tallied.
+std::unique_ptr<GameState> TalliedStateAnswering(const QStringList& answers) {
+    QList<Given> players;
+    for (const QString& answer : answers)
+        players.append({u"P"_s + QString::number(players.size()), answer});
+    auto state = StateWith(players);
+    TallyAnswers(*state);
+    return state;
+}
+
 QStringList TallyOf(const GameState& state) {
     QStringList entries;
     for (int i = 1; i <= state.tallyPointer; ++i)
@@ -73,11 +83,7 @@ private slots:
     void tally() {
         QFETCH(QStringList, answers);
         QFETCH(QStringList, tally);
-        QList<Given> players;
-        for (const QString& answer : answers)
-            players.append({u"P"_s + QString::number(players.size()), answer});
-        const auto state = StateWith(players);
-        TallyAnswers(*state);
+        const auto state = TalliedStateAnswering(answers);
         QCOMPARE(TallyOf(*state), tally);
     }
 
@@ -201,11 +207,7 @@ private slots:
     void resultLines() {
         QFETCH(QStringList, answers);
         QFETCH(QStringList, lines);
-        QList<Given> players;
-        for (const QString& answer : answers)
-            players.append({u"P"_s + QString::number(players.size()), answer});
-        const auto state = StateWith(players);
-        TallyAnswers(*state);
+        const auto state = TalliedStateAnswering(answers);
         QCOMPARE(ResultLines(*state), lines);
     }
 
