@@ -1,4 +1,4 @@
-#include "frmQuorvel.h"
+#include "ui/frmQuorvel.h"
 #include "game/Clock.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"

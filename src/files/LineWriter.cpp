@@ -1,6 +1,6 @@
 #include "LineWriter.h"
 
-#include "Windows1252.h"
+#include "codec/Windows1252.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include "Clock.h"
 #include "GameState.h"
 #include "LogPrinter.h"
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

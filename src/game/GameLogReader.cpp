@@ -3,7 +3,7 @@
 #include "LogNumber.h"
 #include "TrimSpaces.h"
 #include "files/FileBytes.h"
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 
 #include <limits>
 #include <optional>

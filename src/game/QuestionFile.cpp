@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "files/FileBytes.h"
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "WApi.h"
 
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 #include "game/GameState.h"
 
 #include <QCoreApplication>

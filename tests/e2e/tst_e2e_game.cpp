@@ -5,8 +5,8 @@
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
 
-#include "files/Windows1252.h"
-#include "frmQuorvel.h"
+#include "codec/Windows1252.h"
+#include "ui/frmQuorvel.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "link/WApi.h"

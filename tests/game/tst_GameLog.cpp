@@ -1,4 +1,4 @@
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 #include "game/GameLog.h"
 #include "game/GameLogReader.h"
 #include "game/GameState.h"

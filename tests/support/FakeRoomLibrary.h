@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Windows1252.h"
+#include "codec/Windows1252.h"
 #include "link/PluginLibrary.h"
 
 #include <QStringList>

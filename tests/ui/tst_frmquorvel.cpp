@@ -2,7 +2,7 @@
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
 
-#include "frmQuorvel.h"
+#include "ui/frmQuorvel.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "link/WApi.h"
