@@ -1,14 +1,8 @@
 #include "support/FakeRoomLibrary.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/HostRig.h"
 #include "support/RecordingView.h"
 #include "support/TestFiles.h"
 
-#include "game/GameHost.h"
-#include "game/GameState.h"
-#include "link/WApi.h"
-
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvel;
@@ -16,18 +10,11 @@ using namespace std::chrono_literals;
 
 // The game's handlers driven through a recording window against a chat room
 // in the test's own process.
-class tst_GameFlow : public QObject {
+class tst_GameFlow : public QObject, public HostRig {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    GameState state;
     RecordingView view;
     FakeRoomLibrary room;
-    std::unique_ptr<WApi> link;
-    FastTicker timer1;
-    FastTicker secondTimer;
-    FixedClock clock;
-    std::unique_ptr<GameHost> game;
 
     QString WriteQuestions(const QByteArray& bytes) {
         const QString path = folder->filePath(QStringLiteral("questions.txt"));
@@ -48,14 +35,10 @@ class tst_GameFlow : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        folder = std::make_unique<QTemporaryDir>();
-        state = GameState{};
         view = RecordingView{};
         room = FakeRoomLibrary{};
-        link = std::make_unique<WApi>(state, room, [] { return QStringLiteral("quorvel"); });
+        Build(room, view);
         link->SetCaptureTimeout(100ms);
-        game = std::make_unique<GameHost>(
-            state, view, *link, GameEnvironment{folder->path(), timer1, secondTimer, clock, {}});
         QCOMPARE(game->Load(), GameHost::LoadResult::Running);
     }
 
@@ -136,10 +119,7 @@ private slots:
     }
 
     void anUnwritableLogIsReportedOnceAndTheGameGoesOn() {
-        game = std::make_unique<GameHost>(
-            state, view, *link,
-            GameEnvironment{
-                folder->filePath(QStringLiteral("missing")), timer1, secondTimer, clock, {}});
+        NewGame(view, folder->filePath(QStringLiteral("missing")));
         LoadAndStart();
         game->cmdAskBtnClick();
         room.Esp(QStringLiteral("Bob"), QStringLiteral("dog"));

@@ -1,31 +1,17 @@
 #include "support/FakePluginLibrary.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/HostRig.h"
 #include "support/RecordingView.h"
 #include "support/TestFiles.h"
 
-#include "game/GameHost.h"
-#include "game/GameState.h"
-#include "link/WApi.h"
-
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvel;
 
-class tst_GameHost : public QObject {
+class tst_GameHost : public QObject, public HostRig {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    GameState state;
     RecordingView view;
     FakePluginLibrary library;
-    std::unique_ptr<WApi> link;
-    FastTicker timer1;
-    FastTicker secondTimer;
-    FixedClock clock;
-    bool anotherInstance = false;
-    std::unique_ptr<GameHost> game;
 
     GameHost::LoadResult Load() { return game->Load(); }
 
@@ -35,16 +21,9 @@ class tst_GameHost : public QObject {
 
 private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        state = GameState{};
         view = RecordingView{};
         library = FakePluginLibrary{};
-        anotherInstance = false;
-        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
-        game =
-            std::make_unique<GameHost>(state, view, *link,
-                                       GameEnvironment{folder->path(), timer1, secondTimer, clock,
-                                                       [this] { return anotherInstance; }});
+        Build(library, view);
     }
 
     void loadStepLeavesTheStartupState() {

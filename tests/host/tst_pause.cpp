@@ -1,6 +1,5 @@
-#include "support/FastTicker.h"
+#include "support/HostRig.h"
 
-#include "game/GameState.h"
 #include "game/Pacer.h"
 
 #include <QTest>
@@ -8,11 +7,9 @@
 
 using namespace quorvel;
 
-class tst_Pause : public QObject {
+class tst_Pause : public QObject, public HostRig {
     Q_OBJECT
 
-    GameState state;
-    FastTicker timer1;
     Pacer pacer{state, timer1};
 
 private slots:

@@ -1,36 +1,23 @@
 #include "support/FakePluginLibrary.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/HostRig.h"
 
 #include "ui/frmQuorvel.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
-#include "link/WApi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace quorvel;
 
-class tst_frmQuorvel : public QObject {
+class tst_frmQuorvel : public QObject, public HostRig {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    GameState state;
     FakePluginLibrary library;
-    std::unique_ptr<WApi> link;
-    FastTicker timer1;
-    FastTicker secondTimer;
-    FixedClock clock;
-    bool anotherInstance = false;
     std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHost> game;
 
     QAction* Item(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
     QPushButton* ButtonNamed(const QString& name) { return window->findChild<QPushButton*>(name); }
@@ -48,14 +35,9 @@ class tst_frmQuorvel : public QObject {
 
 private slots:
     void init() {
-        state = GameState{};
         library = FakePluginLibrary{};
-        anotherInstance = false;
-        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
         window = std::make_unique<frmQuorvel>();
-        game = std::make_unique<GameHost>(state, *window, *link,
-                                          GameEnvironment{folder.path(), timer1, secondTimer, clock,
-                                                          [this] { return anotherInstance; }});
+        Build(library, *window);
         window->Attach(*game);
     }
     void cleanup() {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/FastTicker.h"
+#include "support/FixedClock.h"
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "link/WApi.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The game's handlers over a chat library and a window of the test's choice,
+// in a fresh temporary program folder with fast timers and a fixed clock.
+// Test classes derive from it and call Build from init().
+class HostRig {
+public:
+    std::unique_ptr<QTemporaryDir> folder;
+    quorvel::GameState state;
+    FastTicker timer1;
+    FastTicker secondTimer;
+    FixedClock clock;
+    bool anotherInstance = false;
+    std::unique_ptr<quorvel::WApi> link;
+    std::unique_ptr<quorvel::GameHost> game;
+
+    void Build(quorvel::PluginLibrary& library, quorvel::MainView& view) {
+        game.reset();
+        folder = std::make_unique<QTemporaryDir>();
+        state = quorvel::GameState{};
+        anotherInstance = false;
+        link = std::make_unique<quorvel::WApi>(state, library,
+                                               [] { return QStringLiteral("quorvel"); });
+        NewGame(view, folder->path());
+    }
+
+    // The handlers again over the same state and link, in another folder.
+    void NewGame(quorvel::MainView& view, const QString& programFolder) {
+        game = std::make_unique<quorvel::GameHost>(
+            state, view, *link,
+            quorvel::GameEnvironment{programFolder, timer1, secondTimer, clock,
+                                     [this] { return anotherInstance; }});
+    }
+};
