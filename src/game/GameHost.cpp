@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "InitGameState.h"
+#include "MainControls.h"
 #include "MainView.h"
 #include "Ticker.h"
 #include "Version.h"
@@ -13,7 +14,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array kDelayItems = {Menu::Zero, Menu::One, Menu::Two, Menu::Three};
 constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::Help};
 
 } // namespace
@@ -75,16 +75,15 @@ void GameHost::SetStartupButtons() {
 void GameHost::ShowDelayMarks() {
     if (state.delayLevel < 0 || state.delayLevel > 3)
         return;
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < int(kDelayItems.size()); ++level)
         view.SetMenuChecked(kDelayItems[level], level == state.delayLevel);
 }
 
 void GameHost::ShowModeMarks() {
     if (state.answerMode != AnswerLast && state.answerMode != AnswerFlagged)
         state.answerMode = AnswerFirst;
-    view.SetMenuChecked(Menu::First, state.answerMode == AnswerFirst);
-    view.SetMenuChecked(Menu::Last, state.answerMode == AnswerLast);
-    view.SetMenuChecked(Menu::Flagged, state.answerMode == AnswerFlagged);
+    for (int mode = AnswerFirst; mode <= AnswerFlagged; ++mode)
+        view.SetMenuChecked(kModeItems[mode - 1], mode == state.answerMode);
 }
 
 void GameHost::PlaceWindow() {
@@ -136,15 +135,12 @@ void GameHost::OnSecondTick() {
 
 void GameHost::DelayItemClick(qint16 level) {
     state.delayLevel = level;
-    for (int item = 0; item < 4; ++item)
-        view.SetMenuChecked(kDelayItems[item], item == level);
+    ShowDelayMarks();
 }
 
 void GameHost::ModeItemClick(qint16 mode) {
     state.answerMode = mode;
-    view.SetMenuChecked(Menu::First, mode == AnswerFirst);
-    view.SetMenuChecked(Menu::Last, mode == AnswerLast);
-    view.SetMenuChecked(Menu::Flagged, mode == AnswerFlagged);
+    ShowModeMarks();
 }
 
 void GameHost::StayOnTopClick() {

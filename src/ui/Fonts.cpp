@@ -24,4 +24,9 @@ QFont ArialFont(qreal pointSize, bool bold) {
     return font;
 }
 
+QFont FontOf(const FontSpec& spec) {
+    return spec.face == Face::WorldsAway ? WorldsAwayFont(spec.points)
+                                         : ArialFont(spec.points, spec.bold);
+}
+
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/MainControls.h"
+
 #include <QFont>
 #include <QString>
 
@@ -11,9 +13,6 @@ QFont WorldsAwayFont(qreal pointSize);
 QFont ArialFont(qreal pointSize, bool bold = false);
 bool HasWorldsAwayFont();
 
-// Twips to pixels at 96 dots per inch.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+QFont FontOf(const FontSpec& spec);
 
 } // namespace quorvel

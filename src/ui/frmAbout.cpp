@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "Fonts.h"
+#include "Twips.h"
 #include "game/Version.h"
 
 #include <QApplication>
@@ -10,14 +11,6 @@
 #include <QStyle>
 
 namespace quorvel {
-namespace {
-
-QRect Pixels(QRect twips) {
-    return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-}
-
-} // namespace
-
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
@@ -29,7 +22,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(Pixels(QRect(240, 240, 540, 540)));
+    picIcon->setGeometry(Px(QRect(240, 240, 540, 540)));
     picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
     AddLabel("lblTitle", AppTitle(), QRect(960, 240, 3885, 480), WorldsAwayFont(19.5));
@@ -48,7 +41,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Pixels(QRect(240, 1080, 540, 465)));
+    cmdOK->setGeometry(Px(QRect(240, 1080, 540, 465)));
     cmdOK->setDefault(true);
     // Esc closes the dialog as the OK button does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
@@ -59,7 +52,7 @@ QLabel* frmAbout::AddLabel(const char* name, const QString& text, QRect twips, c
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
-    label->setGeometry(Pixels(twips));
+    label->setGeometry(Px(twips));
     return label;
 }
 

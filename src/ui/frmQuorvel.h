@@ -67,10 +67,9 @@ private:
     void BuildMacroFrame(QWidget* form);
     void BuildScoreFrames(QWidget* form);
     void BuildMenus();
-    QPushButton* AddButton(Button id, const char* name, const QString& caption, QRect twips,
-                           QWidget* parent);
-    QAction* AddItem(Menu id, QMenu* menu, const char* name, const QString& text,
-                     const QKeySequence& shortcut = {});
+    QPushButton* AddButton(Button id, QWidget* parent);
+    QMenu* AddMenu(Menu id);
+    QAction* AddItem(Menu id, QMenu* menu);
     void ConnectMenus(GameHost& game);
     void ConnectButtons(GameHost& game);
 

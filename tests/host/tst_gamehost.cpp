@@ -163,18 +163,22 @@ private slots:
 
     void busyBracketShutsMenusAndMacros() {
         Load();
+        QMap<Menu, bool> items = view.menuEnabled;
         game->BeginBusy();
         QCOMPARE(view.focusMoves, 1);
         QCOMPARE(view.pointers.last(), Pointer::Hourglass);
-        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help})
+        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help}) {
             QVERIFY(!view.menuEnabled[menu]);
+            items[menu] = false;
+        }
+        // The items below the four menus keep their own states.
+        QCOMPARE(view.menuEnabled, items);
         QVERIFY(!view.macroButtonsEnabled);
         game->EndBusy();
         for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help})
             QVERIFY(view.menuEnabled[menu]);
         QVERIFY(view.macroButtonsEnabled);
         QCOMPARE(view.pointers.last(), Pointer::Default);
-        QVERIFY(!view.menuEnabled.contains(Menu::Load));
     }
 
     void unloadClosesTheLinkOnceWithItsPointerStages() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MainView.h"
+#include "game/MainControls.h"
 
 #include <QList>
 #include <QMap>
@@ -12,21 +12,10 @@
 class RecordingView : public quorvel::MainView {
 public:
     QMap<quorvel::Button, bool> enabled;
-    // The captions at design.
-    QMap<quorvel::Button, QString> captions{
-        {quorvel::Button::Start, QStringLiteral("Start")},
-        {quorvel::Button::Ask, QStringLiteral("Ask")},
-        {quorvel::Button::Raffle, QStringLiteral("Raffle")},
-        {quorvel::Button::Finish, QStringLiteral("Finish")},
-        {quorvel::Button::CountDown, QStringLiteral("Count Down")},
-        {quorvel::Button::GetAnswers, QStringLiteral("Get Answers")},
-        {quorvel::Button::Scores, QStringLiteral("Scores")}};
+    QMap<quorvel::Button, QString> captions;
     QMap<quorvel::TextBox, QString> texts;
     QMap<quorvel::Menu, bool> menuEnabled;
-    // The check marks at design.
-    QMap<quorvel::Menu, bool> menuChecked{{quorvel::Menu::Zero, true},
-                                          {quorvel::Menu::First, true},
-                                          {quorvel::Menu::StayOnTop, true}};
+    QMap<quorvel::Menu, bool> menuChecked;
     bool macroButtonsEnabled = true;
     int focusMoves = 0;
     QStringList playerLines;
@@ -34,16 +23,28 @@ public:
     QStringList filesToOpen;
     QStringList dialogFilters;
     QString caption;
-    QPoint placeTwips{7800, 2475};
+    QPoint placeTwips = quorvel::kMainWindowPlaceTwips;
     bool onTop = false;
     int aboutShown = 0;
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
 
-    void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
-    bool IsButtonEnabled(quorvel::Button button) const override {
-        return enabled.value(button, true);
+    // As the window stands before its load step.
+    RecordingView() {
+        for (const quorvel::ButtonSpec& button : quorvel::kMainButtons) {
+            enabled[button.id] = button.enabled;
+            captions[button.id] = button.caption.toString();
+        }
+        for (const quorvel::TextSpec& box : quorvel::kMainTexts)
+            texts[box.id] = box.text.toString();
+        for (const quorvel::MenuSpec& menu : quorvel::kMainMenus) {
+            menuEnabled[menu.id] = menu.enabled;
+            menuChecked[menu.id] = menu.checked;
+        }
     }
+
+    void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
+    bool IsButtonEnabled(quorvel::Button button) const override { return enabled.value(button); }
     void SetButtonCaption(quorvel::Button button, const QString& text) override {
         captions[button] = text;
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace quorvel {
+
+// The design measures in twips; the screen has 96 dots per inch.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+constexpr QRect Px(QRect twips) {
+    return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+}
+
+constexpr QPoint Twips(QPoint pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+} // namespace quorvel

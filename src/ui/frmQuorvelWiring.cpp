@@ -1,0 +1,55 @@
+// The main window's controls connected to the game's handlers.
+#include "frmQuorvel.h"
+
+#include "game/GameHost.h"
+#include "game/MainControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+namespace quorvel {
+
+void frmQuorvel::Attach(GameHost& host) {
+    game = &host;
+    ConnectMenus(host);
+    ConnectButtons(host);
+}
+
+void frmQuorvel::ConnectMenus(GameHost& host) {
+    // The check marks are the game's to set, not Qt's toggling.
+    auto connectItem = [this](Menu item, auto handler) {
+        connect(menus[item], &QAction::triggered, this, handler);
+    };
+    for (int level = 0; level < int(kDelayItems.size()); ++level)
+        connectItem(kDelayItems[level], [&host, level] { host.DelayItemClick(qint16(level)); });
+    for (int mode = 1; mode <= int(kModeItems.size()); ++mode)
+        connectItem(kModeItems[mode - 1], [&host, mode] { host.ModeItemClick(qint16(mode)); });
+    connectItem(Menu::StayOnTop, [this, &host] {
+        // Qt has already toggled the mark; the handler decides from the mark before the click.
+        menus[Menu::StayOnTop]->setChecked(!menus[Menu::StayOnTop]->isChecked());
+        host.StayOnTopClick();
+    });
+    connectItem(Menu::About, [&host] { host.AboutClick(); });
+    connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
+    connectItem(Menu::Exit, [this, &host] {
+        host.ExitClick();
+        QApplication::exit(0);
+    });
+}
+
+void frmQuorvel::ConnectButtons(GameHost& host) {
+    const std::pair<Button, void (GameHost::*)()> handlers[] = {
+        {Button::Start, &GameHost::cmdStartClick},
+        {Button::Ask, &GameHost::cmdAskBtnClick},
+        {Button::Next, &GameHost::cmdNextBtnClick},
+        {Button::Prev, &GameHost::cmdPrevBtnClick},
+        {Button::GetAnswers, &GameHost::cmdGetAnswersClick},
+        {Button::CountDown, &GameHost::cmdCountDownClick},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(buttons[button], &QPushButton::clicked, this,
+                [&host, handler] { (host.*handler)(); });
+}
+
+} // namespace quorvel
