@@ -1,7 +1,6 @@
 #pragma once
 
 #include "files/LineWriter.h"
-#include "game/GameState.h"
 
 #include <QByteArray>
 
@@ -12,13 +11,13 @@
 // Whatever a reader made of its input, what the writer then writes must read
 // back without a failure and write again the same bytes: a saved file is
 // always one that the next start can read.
-template <typename Read, typename Write>
-void CheckWrittenFileReadsBack(const quorvel::GameState& state, Read read, Write write) {
+template <typename Tables, typename Read, typename Write>
+void CheckWrittenFileReadsBack(const Tables& state, Read read, Write write) {
     quorvel::LineWriter first;
     write(first, state);
     const QByteArray written = first.Bytes();
 
-    auto back = std::make_unique<quorvel::GameState>();
+    auto back = std::make_unique<Tables>();
     if (read(written, *back).IsError()) {
         std::fputs("written file failed to read back\n", stderr);
         std::abort();

@@ -9,7 +9,7 @@ using namespace quorvel;
 
 namespace {
 
-FileError ReadMacros(const QByteArray& bytes, GameState& state) {
+FileError ReadMacros(const QByteArray& bytes, MacroTable& state) {
     LineReader in(bytes);
     return ReadMacroSections(in, state);
 }
@@ -17,7 +17,7 @@ FileError ReadMacros(const QByteArray& bytes, GameState& state) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<MacroTable>();
     ReadMacros(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), *state);
     CheckWrittenFileReadsBack(*state, ReadMacros, WriteMacroSections);
     return 0;

@@ -13,21 +13,21 @@ namespace {
 
 // Paths named in the input are kept but never opened: the input must not
 // reach out to the machine's own files.
-const NamedFileReaders kNoFiles{[](GameState&) {}, [](GameState&) {}};
+const NamedFileReaders kNoFiles{[](MacroTable&) {}, [](PrizeLists&) {}};
 
-FileError ReadSettingsBytes(const QByteArray& bytes, GameState& state) {
+FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state) {
     LineReader in(bytes);
     return ReadSettingsSections(in, state, kNoFiles);
 }
 
-void WriteSettingsBytes(LineWriter& out, const GameState& state) {
+void WriteSettingsBytes(LineWriter& out, const StoredSettings& state) {
     WriteSettingsSections(out, state, QPoint(state.windowLeft, state.windowTop));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<StoredSettings>();
     ReadSettingsBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), *state);
     CheckWrittenFileReadsBack(*state, ReadSettingsBytes, WriteSettingsBytes);
     return 0;

@@ -1,4 +1,3 @@
-#include "ui/frmQuorvel.h"
 #include "game/Clock.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
@@ -6,6 +5,7 @@
 #include "game/SingleInstance.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/frmQuorvel.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorvel::GameState state;
     quorvel::WadapiLibrary library;
-    quorvel::WApi link(state, library);
+    quorvel::WApi link(library);
     quorvel::QtTicker timer1(333ms);
     quorvel::QtTicker secondTimer(1000ms);
     quorvel::SystemClock clock;

@@ -6,7 +6,6 @@
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "SectionFormat.h"
-#include "game/GameState.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -75,29 +74,29 @@ QString ReadFailureText(const FileError& error, const QString& path) {
            u"\r\nProblem with Macro file.\r\n"_s + path;
 }
 
-FileError ReadMacroPath(GameState& state) {
+FileError ReadMacroPath(MacroTable& table) {
     QByteArray bytes;
-    if (FileError error = ReadFileBytes(state.macroFilePath, bytes); error.IsError())
+    if (FileError error = ReadFileBytes(table.macroFilePath, bytes); error.IsError())
         return error;
     LineReader in(bytes);
-    return ReadMacroSections(in, state);
+    return ReadMacroSections(in, table);
 }
 
 } // namespace
 
-FileError ReadSubstitutions(LineReader& in, GameState& state) {
+FileError ReadSubstitutions(LineReader& in, MacroTable& table) {
     QString line;
     do {
         if (FileError error = in.ReadLine(line); error.IsError())
             return error;
         if (const int slot = SubstitutionSlot(line); slot >= 0)
-            state.substitutions[slot] = line.mid(kSubstitutionCodeLength + 1);
+            table.substitutions[slot] = line.mid(kSubstitutionCodeLength + 1);
     } while (!line.isEmpty());
     return {};
 }
 
 // After block 40, or at an end line, one more line is read and dropped.
-FileError ReadMacroBlocks(LineReader& in, QString line, GameState& state) {
+FileError ReadMacroBlocks(LineReader& in, QString line, MacroTable& table) {
     qint16 number = 0;
     while (number < kMacroCount) {
         if (BeginsWith(line, u"[macro")) {
@@ -107,7 +106,7 @@ FileError ReadMacroBlocks(LineReader& in, QString line, GameState& state) {
                 return {};
             if (number < 0)
                 return FileError::SubscriptOutOfRange();
-            if (FileError error = ReadMacroBlock(in, number, state.macros[number]); error.IsError())
+            if (FileError error = ReadMacroBlock(in, number, table.macros[number]); error.IsError())
                 return error;
         } else if (BeginsWith(line, u"[end")) {
             return in.ReadLine(line);
@@ -118,50 +117,50 @@ FileError ReadMacroBlocks(LineReader& in, QString line, GameState& state) {
     return {};
 }
 
-FileError ReadMacroSections(LineReader& in, GameState& state) {
+FileError ReadMacroSections(LineReader& in, MacroTable& table) {
     QString line;
     while (!in.AtEnd()) {
         FileError error = in.ReadLine(line);
         if (BeginsWith(line, u"[substitutions]"))
-            error = ReadSubstitutions(in, state);
+            error = ReadSubstitutions(in, table);
         else if (BeginsWith(line, u"[macro"))
-            error = ReadMacroBlocks(in, line, state);
+            error = ReadMacroBlocks(in, line, table);
         if (error.IsError())
             return error;
     }
     return {};
 }
 
-void WriteMacroSections(LineWriter& out, const GameState& state) {
+void WriteMacroSections(LineWriter& out, const MacroTable& table) {
     out.WriteLine(u"[Substitutions]");
     for (int slot = 0; slot < kSubstitutionCount; ++slot)
-        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%="_s + state.substitutions[slot]);
+        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%="_s + table.substitutions[slot]);
     out.WriteLine(u"");
     for (int number = 1; number <= kMacroCount; ++number)
-        WriteMacroBlock(out, number, state.macros[number]);
+        WriteMacroBlock(out, number, table.macros[number]);
     out.WriteLine(u"[End Macros]");
     out.WriteLine(u"");
 }
 
-FileError ReadMacroFile(GameState& state, FileUi& ui) {
-    if (state.macroFilePath.isEmpty())
+FileError ReadMacroFile(MacroTable& table, FileUi& ui) {
+    if (table.macroFilePath.isEmpty())
         return {};
     ui.SetPointer(Pointer::Hourglass);
-    const FileError error = ReadMacroPath(state);
+    const FileError error = ReadMacroPath(table);
     ui.SetPointer(Pointer::Default);
     if (error.IsError())
-        ui.ShowMessage(ReadFailureText(error, state.macroFilePath), u"Problem with Macro File"_s);
+        ui.ShowMessage(ReadFailureText(error, table.macroFilePath), u"Problem with Macro File"_s);
     return error;
 }
 
-FileError WriteMacroFile(const GameState& state, FileUi& ui) {
+FileError WriteMacroFile(const MacroTable& table, FileUi& ui) {
     ui.SetPointer(Pointer::Hourglass);
     LineWriter out;
-    WriteMacroSections(out, state);
-    const FileError error = WriteFileBytes(state.macroFilePath, out.Bytes());
+    WriteMacroSections(out, table);
+    const FileError error = WriteFileBytes(table.macroFilePath, out.Bytes());
     ui.SetPointer(Pointer::Default);
     if (error.IsError())
-        ui.ShowMessage(WriteFailureText(error, state.macroFilePath), u"Program Error"_s);
+        ui.ShowMessage(WriteFailureText(error, table.macroFilePath), u"Program Error"_s);
     return error;
 }
 

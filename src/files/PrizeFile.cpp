@@ -6,7 +6,6 @@
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "SectionFormat.h"
-#include "game/GameState.h"
 
 #include <span>
 
@@ -21,16 +20,16 @@ struct PrizeSlots {
     qint16& count;
 };
 
-PrizeSlots SlotsOf(GameState& state, PrizeList list) {
+PrizeSlots SlotsOf(PrizeLists& lists, PrizeList list) {
     switch (list) {
     case PrizeList::Master:
-        return {state.masterPrizes, state.masterPrizeCount};
+        return {lists.masterPrizes, lists.masterPrizeCount};
     case PrizeList::Game:
-        return {state.gamePrizes, state.gamePrizeCount};
+        return {lists.gamePrizes, lists.gamePrizeCount};
     case PrizeList::Raffle:
         break;
     }
-    return {state.rafflePrizes, state.rafflePrizeCount};
+    return {lists.rafflePrizes, lists.rafflePrizeCount};
 }
 
 qsizetype SkipSpaces(QStringView line, qsizetype from) {
@@ -99,19 +98,19 @@ QString ReadFailureText(const FileError& error, const QString& path) {
            u"\r\n"_s + path;
 }
 
-FileError ReadPrizePath(GameState& state) {
+FileError ReadPrizePath(PrizeLists& lists) {
     QByteArray bytes;
-    if (FileError error = ReadFileBytes(state.prizeFilePath, bytes); error.IsError())
+    if (FileError error = ReadFileBytes(lists.prizeFilePath, bytes); error.IsError())
         return error;
     LineReader in(bytes);
-    ReadPrizeSections(in, state);
+    ReadPrizeSections(in, lists);
     return {};
 }
 
 } // namespace
 
-void ReadPrizeList(LineReader& in, GameState& state, PrizeList list) {
-    const PrizeSlots target = SlotsOf(state, list);
+void ReadPrizeList(LineReader& in, PrizeLists& lists, PrizeList list) {
+    const PrizeSlots target = SlotsOf(lists, list);
     const auto capacity = qint16(target.entries.size() - 1);
     target.count = 0;
     while (!in.AtEnd() && target.count < capacity) {
@@ -122,65 +121,65 @@ void ReadPrizeList(LineReader& in, GameState& state, PrizeList list) {
         if (slot.prize.isEmpty()) {
             --target.count;
             if (list == PrizeList::Raffle && target.count >= 1)
-                state.currentRaffle = 1;
+                lists.currentRaffle = 1;
             return;
         }
     }
 }
 
-bool ReadPrizeSectionAt(const QString& header, LineReader& in, GameState& state) {
+bool ReadPrizeSectionAt(const QString& header, LineReader& in, PrizeLists& lists) {
     if (BeginsWith(header, u"[prizes]"))
-        ReadPrizeList(in, state, PrizeList::Master);
+        ReadPrizeList(in, lists, PrizeList::Master);
     else if (BeginsWith(header, u"[game prizes]"))
-        ReadPrizeList(in, state, PrizeList::Game);
+        ReadPrizeList(in, lists, PrizeList::Game);
     else if (BeginsWith(header, u"[raffle prizes]"))
-        ReadPrizeList(in, state, PrizeList::Raffle);
+        ReadPrizeList(in, lists, PrizeList::Raffle);
     else
         return false;
     return true;
 }
 
-void ReadPrizeSections(LineReader& in, GameState& state) {
+void ReadPrizeSections(LineReader& in, PrizeLists& lists) {
     QString line;
     while (!in.AtEnd()) {
         in.ReadLine(line);
-        ReadPrizeSectionAt(line, in, state);
+        ReadPrizeSectionAt(line, in, lists);
     }
 }
 
-void WritePrizeSections(LineWriter& out, const GameState& state) {
+void WritePrizeSections(LineWriter& out, const PrizeLists& lists) {
     out.WriteLine(u"[Prizes]");
-    WriteEntries(out, state.masterPrizes);
+    WriteEntries(out, lists.masterPrizes);
     out.WriteLine(kEmptyEntry);
     out.WriteLine(u"");
     out.WriteLine(u"[Game Prizes]");
-    WriteEntries(out, state.gamePrizes);
+    WriteEntries(out, lists.gamePrizes);
     out.WriteLine(kEmptyEntry);
     out.WriteLine(u"");
     out.WriteLine(u"[Raffle Prizes]");
-    WriteEntries(out, state.rafflePrizes);
+    WriteEntries(out, lists.rafflePrizes);
     out.WriteLine(u"");
 }
 
-FileError ReadPrizeFile(GameState& state, FileUi& ui) {
-    if (state.prizeFilePath.isEmpty())
+FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui) {
+    if (lists.prizeFilePath.isEmpty())
         return {};
     ui.SetPointer(Pointer::Hourglass);
-    const FileError error = ReadPrizePath(state);
+    const FileError error = ReadPrizePath(lists);
     ui.SetPointer(Pointer::Default);
     if (error.IsError())
-        ui.ShowMessage(ReadFailureText(error, state.prizeFilePath), u"Problem with Prize File"_s);
+        ui.ShowMessage(ReadFailureText(error, lists.prizeFilePath), u"Problem with Prize File"_s);
     return error;
 }
 
-FileError WritePrizeFile(const GameState& state, FileUi& ui) {
+FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui) {
     ui.SetPointer(Pointer::Hourglass);
     LineWriter out;
-    WritePrizeSections(out, state);
-    const FileError error = WriteFileBytes(state.prizeFilePath, out.Bytes());
+    WritePrizeSections(out, lists);
+    const FileError error = WriteFileBytes(lists.prizeFilePath, out.Bytes());
     ui.SetPointer(Pointer::Default);
     if (error.IsError())
-        ui.ShowMessage(WriteFailureText(error, state.prizeFilePath), u"Program Error"_s);
+        ui.ShowMessage(WriteFailureText(error, lists.prizeFilePath), u"Program Error"_s);
     return error;
 }
 

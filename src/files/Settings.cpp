@@ -22,10 +22,10 @@ QString SettingsPath(const QString& programFolder) {
     return QDir(programFolder).filePath(kSettingsFileName.toString());
 }
 
-FileError ReadSettingsBytes(const QByteArray& bytes, GameState& state, FileUi& ui) {
+FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state, FileUi& ui) {
     const NamedFileReaders files{
-        [&ui](GameState& s) { ReadMacroFile(s, ui); },
-        [&ui](GameState& s) { ReadPrizeFile(s, ui); },
+        [&ui](MacroTable& macros) { ReadMacroFile(macros, ui); },
+        [&ui](PrizeLists& prizes) { ReadPrizeFile(prizes, ui); },
     };
     LineReader in(bytes);
     return ReadSettingsSections(in, state, files);
@@ -33,7 +33,7 @@ FileError ReadSettingsBytes(const QByteArray& bytes, GameState& state, FileUi& u
 
 } // namespace
 
-bool ReadSettings(GameState& state, const QString& programFolder, FileUi& ui) {
+bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& ui) {
     QByteArray bytes;
     FileError error = ReadFileBytes(SettingsPath(programFolder), bytes);
     if (error == FileError::FileNotFound())
@@ -50,7 +50,7 @@ bool ReadSettings(GameState& state, const QString& programFolder, FileUi& ui) {
 
 // A settings file that cannot be saved is reported like any other failed save,
 // so the host knows the next start will not find today's choices.
-void WriteSettings(const GameState& state, const QString& programFolder, QPoint windowTwips,
+void WriteSettings(const StoredSettings& state, const QString& programFolder, QPoint windowTwips,
                    FileUi& ui) {
     LineWriter out;
     WriteSettingsSections(out, state, windowTwips);

@@ -5,15 +5,15 @@
 
 namespace quorvel {
 
-struct GameState;
+struct StoredSettings;
 class FileUi;
 
 // quorvel.ini in the program's folder. False when the file is bad: the
 // "Program Exiting" box has been shown and the program must end at once.
-bool ReadSettings(GameState& state, const QString& programFolder, FileUi& ui);
+bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& ui);
 
 // windowTwips is the main window's place at this moment.
-void WriteSettings(const GameState& state, const QString& programFolder, QPoint windowTwips,
+void WriteSettings(const StoredSettings& state, const QString& programFolder, QPoint windowTwips,
                    FileUi& ui);
 
 } // namespace quorvel

@@ -1,11 +1,11 @@
 #include "SettingsFile.h"
 
+#include "Flag.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "MacroFile.h"
 #include "PrizeFile.h"
 #include "SectionFormat.h"
-#include "game/GameState.h"
 
 #include <algorithm>
 #include <array>
@@ -18,14 +18,14 @@ namespace {
 
 struct NumberKey {
     QStringView key;
-    qint16 GameState::*field;
+    qint16 SettingsRecord::*field;
 };
 
 constexpr std::array<NumberKey, 4> kNumberKeys = {{
-    {u"mode", &GameState::answerMode},
-    {u"delay", &GameState::delayLevel},
-    {u"left", &GameState::windowLeft},
-    {u"top", &GameState::windowTop},
+    {u"mode", &SettingsRecord::answerMode},
+    {u"delay", &SettingsRecord::delayLevel},
+    {u"left", &SettingsRecord::windowLeft},
+    {u"top", &SettingsRecord::windowTop},
 }};
 
 // The value starts after the key and the one separator character.
@@ -33,7 +33,7 @@ QStringView ValueOf(QStringView line, QStringView key) {
     return line.size() > key.size() ? line.sliced(key.size() + 1) : QStringView();
 }
 
-FileError ReadSettingsLine(QStringView line, GameState& state, const NamedFileReaders& files) {
+FileError ReadSettingsLine(QStringView line, StoredSettings& state, const NamedFileReaders& files) {
     for (const NumberKey& number : kNumberKeys) {
         if (BeginsWith(line, number.key))
             return ReadNumber(ValueOf(line, number.key), state.*number.field);
@@ -50,7 +50,7 @@ FileError ReadSettingsLine(QStringView line, GameState& state, const NamedFileRe
     return {};
 }
 
-FileError ReadSectionAt(const QString& line, LineReader& in, GameState& state,
+FileError ReadSectionAt(const QString& line, LineReader& in, StoredSettings& state,
                         const NamedFileReaders& files) {
     if (BeginsWith(line, u"[settings]"))
         return ReadSettingsSection(in, state, files);
@@ -68,7 +68,8 @@ qint16 ClampToInt16(int value) {
 
 } // namespace
 
-FileError ReadSettingsSections(LineReader& in, GameState& state, const NamedFileReaders& files) {
+FileError ReadSettingsSections(LineReader& in, StoredSettings& state,
+                               const NamedFileReaders& files) {
     QString line;
     while (!in.AtEnd()) {
         FileError error = in.ReadLine(line);
@@ -80,7 +81,8 @@ FileError ReadSettingsSections(LineReader& in, GameState& state, const NamedFile
     return {};
 }
 
-FileError ReadSettingsSection(LineReader& in, GameState& state, const NamedFileReaders& files) {
+FileError ReadSettingsSection(LineReader& in, StoredSettings& state,
+                              const NamedFileReaders& files) {
     state.answerMode = 0;
     state.delayLevel = 0;
     state.windowLeft = 0;
@@ -97,7 +99,7 @@ FileError ReadSettingsSection(LineReader& in, GameState& state, const NamedFileR
     return {};
 }
 
-void WriteSettingsSections(LineWriter& out, const GameState& state, QPoint windowTwips) {
+void WriteSettingsSections(LineWriter& out, const StoredSettings& state, QPoint windowTwips) {
     out.WriteLine(u"[Settings]");
     out.WriteLine(u"Mode="_s + NumberText(state.answerMode));
     out.WriteLine(u"Delay="_s + NumberText(state.delayLevel));

@@ -75,6 +75,7 @@ private:
     bool IsPagingPhase() const;
     void ShowQuestion();
     void GetAnswers();
+    bool CaptureChat();
     void CollectAnswersSinceMarker();
     void ShowPlayers();
     void CountDown();

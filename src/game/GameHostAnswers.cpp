@@ -24,7 +24,7 @@ void GameHost::GetAnswers() {
         BeginBusy();
     for (Button off : {Button::GetAnswers, Button::Ask, Button::CountDown})
         view.SetButtonEnabled(off, false);
-    if (link.CaptureChatText())
+    if (CaptureChat())
         CollectAnswersSinceMarker();
     if (!insideCountdown) {
         state.answerCount = 0;
@@ -34,6 +34,13 @@ void GameHost::GetAnswers() {
             view.SetButtonEnabled(on, true);
         EndBusy();
     }
+}
+
+// The game keeps the text it reads; a failed capture leaves none.
+bool GameHost::CaptureChat() {
+    const std::optional<QString> text = link.CaptureChatText();
+    state.chatText = text.value_or(QString());
+    return text.has_value();
 }
 
 void GameHost::CollectAnswersSinceMarker() {

@@ -89,7 +89,7 @@ void GameHost::StartGame() {
 
 std::optional<HostNameReading> GameHost::CaptureWelcome() {
     for (int capture = 0; capture < kMaxWelcomeCaptures; ++capture) {
-        if (!link.CaptureChatText())
+        if (!CaptureChat())
             return std::nullopt;
         const HostNameReading reading = ReadHostName(state.chatText);
         if (reading.welcomeFound)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/Flag.h"
+#include "files/StoredSettings.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,17 +14,9 @@
 
 namespace quorvel {
 
-constexpr qint16 kTrue = -1;
-constexpr qint16 kFalse = 0;
-
 constexpr int kMaxQuestions = 50;
 constexpr int kMaxPlayers = 127;
 constexpr int kMaxRemovedAnswers = 50;
-constexpr int kMaxPlaces = 10;
-constexpr int kMaxRafflePrizes = 10;
-constexpr int kMaxMasterPrizes = 50;
-constexpr int kMacroCount = 40;
-constexpr int kSubstitutionCount = 10;
 
 enum GamePhase : qint16 {
     PhaseGameRunning = 4,
@@ -49,16 +44,6 @@ struct TallyEntry {
     qint16 count = 0;
 };
 
-struct MacroEntry {
-    QString name;
-    QString text;
-};
-
-struct PrizeEntry {
-    QString prize;
-    QString donor;
-};
-
 struct RaffleWinner {
     QString name;
     QString prize;
@@ -69,7 +54,9 @@ struct PlaceWinner {
     QString prize;
 };
 
-struct GameState {
+// The settings, the macros and the prize lists are the files' own records,
+// held here as they are, so a file is read straight into the tables in use.
+struct GameState : StoredSettings {
     // Game flow
     qint16 gamePhase = 0;
     std::array<QString, kMaxQuestions + 1> questions{};
@@ -99,9 +86,6 @@ struct GameState {
     qint16 gameFinished = 0;
 
     // Raffle
-    std::array<PrizeEntry, kMaxRafflePrizes + 1> rafflePrizes{};
-    qint16 rafflePrizeCount = 0;
-    qint16 currentRaffle = 0;
     std::array<qint16, kMaxRafflePrizes + 1> raffleAwarded{};
     qint16 shownRafflePrize = 0;
     std::array<PlayerEntry, kMaxPlayers + 1> rafflePool{};
@@ -113,27 +97,7 @@ struct GameState {
     qint16 redrawnWinnerCount = 0;
     qint16 redrawRunning = 0;
 
-    // Macros
-    std::array<MacroEntry, kMacroCount + 1> macros{};
-    std::array<QString, kSubstitutionCount + 1> substitutions{};
-    QString macroFilePath;
-
-    // Prizes
-    std::array<PrizeEntry, kMaxMasterPrizes + 1> masterPrizes{};
-    qint16 masterPrizeCount = 0;
-    std::array<PrizeEntry, kMaxPlaces + 1> gamePrizes{};
-    qint16 gamePrizeCount = 0;
-    QString prizeFilePath;
-
-    // Settings
-    qint16 answerMode = 0;
-    qint16 delayLevel = 0;
-    qint16 windowLeft = 0; // twips
-    qint16 windowTop = 0;  // twips
-    qint16 stayOnTop = 0;
-
-    // Host link
-    QString lastStatus;
+    // The chat text as last captured
     QString chatText;
 };
 

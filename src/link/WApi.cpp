@@ -1,7 +1,6 @@
 #include "WApi.h"
 
 #include "codec/Windows1252.h"
-#include "game/GameState.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,8 +9,8 @@
 
 namespace quorvel {
 
-WApi::WApi(GameState& state, PluginLibrary& library, NameSource executableName)
-    : state(state), library(library),
+WApi::WApi(PluginLibrary& library, NameSource executableName)
+    : library(library),
       executableName(executableName ? std::move(executableName) : CurrentExecutableName) {}
 
 QString WApi::CurrentExecutableName() {
@@ -54,12 +53,11 @@ bool WApi::RequestAllText() {
 bool WApi::Retry(const std::function<void()>& request) {
     for (int tries = 0; tries < kMaxTries; ++tries) {
         request();
-        const QString& status = state.lastStatus;
-        if (status == QLatin1String("-1"))
+        if (lastStatus == QLatin1String("-1"))
             return false;
-        if (status.isEmpty() || status == QLatin1String("0"))
+        if (lastStatus.isEmpty() || lastStatus == QLatin1String("0"))
             return true;
-        if (status == QLatin1String("10")) {
+        if (lastStatus == QLatin1String("10")) {
             if (++tries >= kMaxTries)
                 break;
             library.DapiRegister(Plugin());
@@ -68,22 +66,22 @@ bool WApi::Retry(const std::function<void()>& request) {
     return false;
 }
 
-bool WApi::CaptureChatText() {
-    state.chatText.clear();
+std::optional<QString> WApi::CaptureChatText() {
+    chatText.clear();
     if (!RequestAllText())
-        return false;
+        return std::nullopt;
     // Events must flow while waiting; the timer only makes sure the loop wakes
     // up to look at the clock when nothing else happens.
     QDeadlineTimer deadline(captureTimeout);
     QTimer wake;
     wake.start(std::min<std::chrono::milliseconds>(captureTimeout, std::chrono::milliseconds(50)));
-    while (state.chatText.isEmpty() && !deadline.hasExpired())
+    while (chatText.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (state.chatText.isEmpty()) {
+    if (chatText.isEmpty()) {
         Tell(QStringLiteral("The chat client sent no chat text."));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return chatText;
 }
 
 void WApi::Tell(const QString& message) const {
@@ -92,13 +90,13 @@ void WApi::Tell(const QString& message) const {
 }
 
 void WApi::StatusCallback(const QByteArray& status) {
-    state.lastStatus = FromWindows1252(status);
+    lastStatus = FromWindows1252(status);
 }
 
 void WApi::NotifyCallback(const QByteArray&, qint16, const QByteArray&) {}
 
 void WApi::TextCallback(const QByteArray& text) {
-    state.chatText = TrimChatText(FromWindows1252(text));
+    chatText = TrimChatText(FromWindows1252(text));
 }
 
 QString WApi::TrimChatText(QString text) {

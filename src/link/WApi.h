@@ -6,10 +6,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace quorvel {
-
-struct GameState;
 
 enum ChatMode : qint16 {
     ChatRoom = 0,
@@ -28,7 +27,7 @@ public:
     using NameSource = std::function<QString()>;
     using Notice = std::function<void(const QString&)>;
 
-    WApi(GameState& state, PluginLibrary& library, NameSource executableName = {});
+    explicit WApi(PluginLibrary& library, NameSource executableName = {});
 
     bool Open();
     void Close();
@@ -37,8 +36,8 @@ public:
     // False when the line was not posted; the notice has told the host.
     bool SendChat(qint16 mode, const QString& target, const QString& line);
     bool RequestAllText();
-    // False when no chat text came within the capture timeout.
-    bool CaptureChatText();
+    // The whole chat text; none when it did not come within the capture timeout.
+    std::optional<QString> CaptureChatText();
 
     void SetCaptureTimeout(std::chrono::milliseconds timeout) { captureTimeout = timeout; }
     // Tells the host, without a modal box, that a request failed.
@@ -56,11 +55,13 @@ private:
     void Tell(const QString& message) const;
     QByteArray Plugin() const;
 
-    GameState& state;
     PluginLibrary& library;
     NameSource executableName;
     Notice failureNotice;
     std::chrono::milliseconds captureTimeout = kDefaultCaptureTimeout;
+    // The client's reply to the last request, and the text it last delivered.
+    QString lastStatus;
+    QString chatText;
 };
 
 } // namespace quorvel

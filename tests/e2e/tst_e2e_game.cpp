@@ -6,11 +6,11 @@
 #include "support/FixedClock.h"
 
 #include "codec/Windows1252.h"
-#include "ui/frmQuorvel.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,7 +158,7 @@ class tst_E2eGame : public QObject {
         qputenv("WADAPI_TIMEOUT_MS", "2000");
         state = std::make_unique<GameState>();
         library = std::make_unique<WadapiLibrary>();
-        link = std::make_unique<WApi>(*state, *library);
+        link = std::make_unique<WApi>(*library);
         link->SetCaptureTimeout(2s);
         timer1 = std::make_unique<FastTicker>();
         secondTimer = std::make_unique<FastTicker>();

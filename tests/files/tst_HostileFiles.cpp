@@ -1,10 +1,11 @@
 #include "RecordingFileUi.h"
+#include "files/Flag.h"
 #include "files/LineReader.h"
 #include "files/MacroFile.h"
 #include "files/PrizeFile.h"
 #include "files/Settings.h"
 #include "files/SettingsFile.h"
-#include "game/GameState.h"
+#include "files/StoredSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,14 +18,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const NamedFileReaders kNoFiles{[](GameState&) {}, [](GameState&) {}};
+const NamedFileReaders kNoFiles{[](MacroTable&) {}, [](PrizeLists&) {}};
 
-FileError ReadAsSettings(const QByteArray& bytes, GameState& state) {
+FileError ReadAsSettings(const QByteArray& bytes, StoredSettings& state) {
     LineReader in(bytes);
     return ReadSettingsSections(in, state, kNoFiles);
 }
 
-FileError ReadAsMacros(const QByteArray& bytes, GameState& state) {
+FileError ReadAsMacros(const QByteArray& bytes, StoredSettings& state) {
     LineReader in(bytes);
     return ReadMacroSections(in, state);
 }
@@ -76,11 +77,11 @@ void TestHostileFiles::macroReader_data() {
 void TestHostileFiles::macroReader() {
     QFETCH(QByteArray, file);
     QFETCH(int, error);
-    QCOMPARE(ReadAsMacros(file, *std::make_unique<GameState>()).number, error);
+    QCOMPARE(ReadAsMacros(file, *std::make_unique<StoredSettings>()).number, error);
 }
 
 void TestHostileFiles::outOfRangeBlocksTouchNoMacro() {
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<StoredSettings>();
     for (const QByteArray& header : {"[Macro 41]"_ba, "[Macro 32767]"_ba, "[Macro -1]"_ba,
                                      "[Macro -32768]"_ba, "[Macro 99999]"_ba})
         ReadAsMacros(header + "\r\nIntruder\r\ntext\r\n\r\n\r\n[End Macros]\r\n\r\n", *state);
@@ -89,7 +90,7 @@ void TestHostileFiles::outOfRangeBlocksTouchNoMacro() {
 }
 
 void TestHostileFiles::binaryJunkIsPassedOver() {
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<StoredSettings>();
     const QByteArray junk = AllBytes();
     QVERIFY(!ReadAsSettings(junk, *state).IsError());
     LineReader in(junk);
@@ -102,7 +103,7 @@ void TestHostileFiles::everyCutOfAFileEndsCleanly() {
     QVERIFY(!whole.isEmpty());
     const QList<int> known = {0, 5, 13, 62};
     for (qsizetype size = 0; size <= whole.size(); ++size) {
-        auto state = std::make_unique<GameState>();
+        auto state = std::make_unique<StoredSettings>();
         const FileError error = ReadAsSettings(whole.first(size), *state);
         QVERIFY2(known.contains(error.number), qPrintable(QString::number(size)));
         QVERIFY(state->masterPrizeCount <= kMaxMasterPrizes);
@@ -113,9 +114,9 @@ void TestHostileFiles::everyCutOfAFileEndsCleanly() {
 void TestHostileFiles::tenMegabyteLines() {
     const QByteArray line(10 * 1024 * 1024, 'x');
 
-    QCOMPARE(ReadAsMacros("[Macro 1]\r\nName\r\n" + line, *std::make_unique<GameState>()),
+    QCOMPARE(ReadAsMacros("[Macro 1]\r\nName\r\n" + line, *std::make_unique<StoredSettings>()),
              FileError::InputPastEnd());
-    auto prizes = std::make_unique<GameState>();
+    auto prizes = std::make_unique<StoredSettings>();
     LineReader in("[Prizes]\r\n" + line + ",donor\r\n");
     ReadPrizeSections(in, *prizes);
     QCOMPARE(prizes->masterPrizes[1].prize.size(), line.size());
@@ -127,7 +128,7 @@ void TestHostileFiles::tenMegabyteLines() {
     ini.write("[Settings]\r\nMacroFile=" + line + "\r\nMode=" + digits + "\r\n\r\n");
     ini.close();
     RecordingFileUi ui;
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<StoredSettings>();
     QVERIFY(!ReadSettings(*state, dir.path(), ui));
     QCOMPARE(ui.messages.size(), 2);
     QCOMPARE(ui.messages[0].title, u"Problem with Macro File"_s);

@@ -3,7 +3,7 @@
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
 #include "files/MacroFile.h"
-#include "game/GameState.h"
+#include "files/MacroTable.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,23 +18,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::unique_ptr<GameState> FreshState() {
-    return std::make_unique<GameState>();
+std::unique_ptr<MacroTable> FreshState() {
+    return std::make_unique<MacroTable>();
 }
 
-FileError ReadBytes(const QByteArray& bytes, GameState& state) {
+FileError ReadBytes(const QByteArray& bytes, MacroTable& state) {
     LineReader in(bytes);
     return ReadMacroSections(in, state);
 }
 
-QByteArray Written(const GameState& state) {
+QByteArray Written(const MacroTable& state) {
     LineWriter out;
     WriteMacroSections(out, state);
     return out.Bytes();
 }
 
 // The lines of block n as written, its header and empty line included.
-QByteArray WrittenBlock(const GameState& state, int n) {
+QByteArray WrittenBlock(const MacroTable& state, int n) {
     const QByteArray bytes = Written(state);
     const QByteArray header = "[Macro  " + QByteArray::number(n) + " ]\r\n";
     const qsizetype start = bytes.indexOf(header);

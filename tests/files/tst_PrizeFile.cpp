@@ -3,7 +3,7 @@
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
 #include "files/PrizeFile.h"
-#include "game/GameState.h"
+#include "files/PrizeLists.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,16 +18,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::unique_ptr<GameState> FreshState() {
-    return std::make_unique<GameState>();
+std::unique_ptr<PrizeLists> FreshState() {
+    return std::make_unique<PrizeLists>();
 }
 
-void ReadBytes(const QByteArray& bytes, GameState& state) {
+void ReadBytes(const QByteArray& bytes, PrizeLists& state) {
     LineReader in(bytes);
     ReadPrizeSections(in, state);
 }
 
-QByteArray Written(const GameState& state) {
+QByteArray Written(const PrizeLists& state) {
     LineWriter out;
     WritePrizeSections(out, state);
     return out.Bytes();

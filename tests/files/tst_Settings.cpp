@@ -1,7 +1,8 @@
 #include "FileSizeLimit.h"
 #include "RecordingFileUi.h"
+#include "files/Flag.h"
 #include "files/Settings.h"
-#include "game/GameState.h"
+#include "files/StoredSettings.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -16,8 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::unique_ptr<GameState> FreshState() {
-    return std::make_unique<GameState>();
+std::unique_ptr<StoredSettings> FreshState() {
+    return std::make_unique<StoredSettings>();
 }
 
 QByteArray Fixture(const char* name) {
@@ -31,14 +32,14 @@ struct Folder {
 
     QString IniPath() const { return dir.filePath(u"quorvel.ini"_s); }
     void Put(const QByteArray& bytes) const { WriteFile(IniPath(), bytes); }
-    bool Read(GameState& state) { return ReadSettings(state, dir.path(), ui); }
-    QByteArray Write(const GameState& state, QPoint place) {
+    bool Read(StoredSettings& state) { return ReadSettings(state, dir.path(), ui); }
+    QByteArray Write(const StoredSettings& state, QPoint place) {
         WriteSettings(state, dir.path(), place, ui);
         return ReadFile(IniPath());
     }
 };
 
-void CompareTables(const GameState& a, const GameState& b) {
+void CompareTables(const StoredSettings& a, const StoredSettings& b) {
     QCOMPARE(a.answerMode, b.answerMode);
     QCOMPARE(a.delayLevel, b.delayLevel);
     QCOMPARE(a.windowLeft, b.windowLeft);
@@ -92,7 +93,7 @@ private slots:
 void TestSettings::freshRunWritesEverySectionEmbedded() {
     Folder folder;
     auto state = FreshState();
-    state->answerMode = AnswerFirst;
+    state->answerMode = 1; // first ESP
 
     QCOMPARE(folder.Write(*state, QPoint(1200, 900)), Fixture("fresh-run.ini"));
     QVERIFY(folder.ui.events.isEmpty());
@@ -139,7 +140,7 @@ void TestSettings::hostedFileReadsAndWritesBackUnchanged() {
 void TestSettings::filesSetWriteOnlyTheirNames() {
     Folder folder;
     auto state = FreshState();
-    state->answerMode = AnswerLast;
+    state->answerMode = 2; // last ESP
     state->delayLevel = 1;
     state->macroFilePath = u"C:\\Quiz\\night.mac"_s;
     state->prizeFilePath = u"C:\\Quiz\\prizes.txt"_s;

@@ -1,6 +1,5 @@
 #include "support/FakePluginLibrary.h"
 
-#include "game/GameState.h"
 #include "link/WApi.h"
 
 #include <QTest>
@@ -12,17 +11,21 @@ using namespace std::chrono_literals;
 class tst_WApi : public QObject {
     Q_OBJECT
 
-    GameState state;
     FakePluginLibrary library;
     QStringList notices;
     std::unique_ptr<WApi> link;
 
+    // The text that a capture gives back when the client delivers bytes.
+    std::optional<QString> CaptureDelivered(const QByteArray& bytes) {
+        QTimer::singleShot(0, this, [this, bytes] { library.Deliver(bytes); });
+        return link->CaptureChatText();
+    }
+
 private slots:
     void init() {
-        state = GameState{};
         library = FakePluginLibrary{};
         notices.clear();
-        link = std::make_unique<WApi>(state, library, [] { return QStringLiteral("quorvel"); });
+        link = std::make_unique<WApi>(library, [] { return QStringLiteral("quorvel"); });
         link->SetNotice([this](const QString& notice) { notices << notice; });
         link->SetCaptureTimeout(200ms);
         QVERIFY(link->Open());
@@ -71,8 +74,7 @@ private slots:
     void textCrossesAsWindows1252() {
         QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("wtg Dog \u00B4")));
         QCOMPARE(library.calls.first().toLatin1().right(5), QByteArray("Dog \xB4"));
-        library.Deliver("caf\xE9 \x80");
-        QCOMPARE(state.chatText, QStringLiteral("caf\u00E9 \u20AC"));
+        QCOMPARE(CaptureDelivered("caf\xE9 \x80"), QStringLiteral("caf\u00E9 \u20AC"));
     }
 
     void trimming_data() {
@@ -90,34 +92,31 @@ private slots:
     void trimming() {
         QFETCH(QByteArray, delivered);
         QFETCH(QString, expected);
-        library.Deliver(delivered);
-        QCOMPARE(state.chatText, expected);
+        QCOMPARE(CaptureDelivered(delivered), expected);
     }
 
     void captureWaitsForLateText() {
         QTimer::singleShot(20, this, [this] { library.Deliver("late\r\n"); });
-        QVERIFY(link->CaptureChatText());
-        QCOMPARE(state.chatText, QStringLiteral("late"));
+        QCOMPARE(link->CaptureChatText(), QStringLiteral("late"));
     }
 
     void captureIgnoresEmptyDeliveries() {
         QTimer::singleShot(5, this, [this] { library.Deliver("\r\n"); });
         QTimer::singleShot(30, this, [this] { library.Deliver("real"); });
-        QVERIFY(link->CaptureChatText());
-        QCOMPARE(state.chatText, QStringLiteral("real"));
+        QCOMPARE(link->CaptureChatText(), QStringLiteral("real"));
     }
 
     void captureGivesUpAfterItsTimeout() {
-        state.chatText = QStringLiteral("old");
-        QVERIFY(!link->CaptureChatText());
-        QVERIFY(state.chatText.isEmpty());
+        QTimer::singleShot(0, this, [this] { library.Deliver("old"); });
+        QVERIFY(link->CaptureChatText());
+        QCOMPARE(link->CaptureChatText(), std::nullopt);
         QCOMPARE(notices, QStringList{QStringLiteral("The chat client sent no chat text.")});
     }
 
     void openAndClose() {
         FakePluginLibrary refusing;
         refusing.initResult = 3;
-        WApi other(state, refusing, [] { return QStringLiteral("quorvel"); });
+        WApi other(refusing, [] { return QStringLiteral("quorvel"); });
         QVERIFY(!other.Open());
         link->Register();
         link->Close();

@@ -1,6 +1,5 @@
 #include "RoomProcess.h"
 
-#include "game/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 
@@ -27,7 +26,6 @@ class tst_RoomHostLink : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RoomProcess> room;
-    GameState state;
     std::unique_ptr<WadapiLibrary> library;
     std::unique_ptr<WApi> link;
     QStringList notices;
@@ -37,7 +35,7 @@ class tst_RoomHostLink : public QObject {
         QVERIFY(room->Start(arguments));
         qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
         library = std::make_unique<WadapiLibrary>();
-        link = std::make_unique<WApi>(state, *library, [] { return QStringLiteral("quorvel"); });
+        link = std::make_unique<WApi>(*library, [] { return QStringLiteral("quorvel"); });
         link->SetCaptureTimeout(5s);
         link->SetNotice([this](const QString& notice) { notices << notice; });
         QVERIFY(link->Open());
@@ -46,7 +44,6 @@ class tst_RoomHostLink : public QObject {
 
 private slots:
     void init() {
-        state = GameState{};
         notices.clear();
         qputenv("WADAPI_TIMEOUT_MS", "5000");
     }
@@ -67,8 +64,9 @@ private slots:
                                               "Quiz Master: Hello caf\u00e9\r\n"
                                               "ESP to Ann Lee: Got it\r\n");
         QVERIFY2(room->Transcript().endsWith(posted), qPrintable(room->Transcript()));
-        QVERIFY(link->CaptureChatText());
-        QCOMPARE(state.chatText + QStringLiteral("\r\n"), room->Transcript());
+        const std::optional<QString> text = link->CaptureChatText();
+        QVERIFY(text);
+        QCOMPARE(*text + QStringLiteral("\r\n"), room->Transcript());
         QVERIFY(notices.isEmpty());
     }
 
@@ -83,11 +81,10 @@ private slots:
         QFETCH(QString, host);
         Open(ArgumentsFor(host));
         QVERIFY(link->SendChat(ChatRoom, QString(), kWelcome));
-        QVERIFY(link->CaptureChatText());
-        const qsizetype at = state.chatText.indexOf(kWelcome);
+        const QString text = link->CaptureChatText().value_or(QString());
+        const qsizetype at = text.indexOf(kWelcome);
         QVERIFY(at >= 39);
-        QVERIFY(
-            state.chatText.left(at).endsWith(QStringLiteral("\r\n") + host + QStringLiteral(": ")));
+        QVERIFY(text.left(at).endsWith(QStringLiteral("\r\n") + host + QStringLiteral(": ")));
     }
 
     void retriesThroughFaults_data() {
@@ -110,8 +107,8 @@ private slots:
     void lateTextIsAwaited() {
         Open(ArgumentsFor(QStringLiteral("Quiz Master"),
                           {QStringLiteral("--late-text"), QStringLiteral("30")}));
-        QVERIFY(link->CaptureChatText());
-        QVERIFY(state.chatText.endsWith(QStringLiteral("ESP from Ann Lee: dog")));
+        QVERIFY(link->CaptureChatText().value_or(QString()).endsWith(
+            QStringLiteral("ESP from Ann Lee: dog")));
     }
 
     void playersAnswerAnAsk() {
@@ -127,10 +124,11 @@ private slots:
         for (const QString& line : block)
             QVERIFY(link->SendChat(ChatRoom, QStringLiteral(" "), line));
         const auto answered = [this] {
-            if (!link->CaptureChatText())
+            const std::optional<QString> text = link->CaptureChatText();
+            if (!text)
                 return false;
-            const QString after = state.chatText.mid(
-                state.chatText.lastIndexOf(QStringLiteral("+++  Question Number 1  +++")));
+            const QString after =
+                text->mid(text->lastIndexOf(QStringLiteral("+++  Question Number 1  +++")));
             return after.contains(QRegularExpression(QStringLiteral("\r\nESP from [^:]+: =")));
         };
         QTRY_VERIFY(answered());

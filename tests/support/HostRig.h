@@ -30,8 +30,7 @@ public:
         folder = std::make_unique<QTemporaryDir>();
         state = quorvel::GameState{};
         anotherInstance = false;
-        link = std::make_unique<quorvel::WApi>(state, library,
-                                               [] { return QStringLiteral("quorvel"); });
+        link = std::make_unique<quorvel::WApi>(library, [] { return QStringLiteral("quorvel"); });
         NewGame(view, folder->path());
     }
 
