@@ -1,7 +1,7 @@
 #include "ClientLink.h"
 
 #include "LinkProtocol.h"
-#include "Windows1252Text.h"
+#include "codec/Windows1252.h"
 
 #include <QDeadlineTimer>
 #include <QJsonValue>
@@ -9,6 +9,8 @@
 
 namespace wadapi {
 namespace {
+
+using quorvel::ToWindows1252;
 
 constexpr std::chrono::milliseconds kDefaultTimeout{3000};
 

@@ -2,7 +2,7 @@
 
 #include "ClientLink.h"
 #include "LinkProtocol.h"
-#include "Windows1252Text.h"
+#include "codec/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -23,7 +23,8 @@ wadapi::ClientLink& Link() {
 }
 
 QString Text(const char* bytes) {
-    return bytes ? wadapi::FromWindows1252(bytes, qsizetype(std::strlen(bytes))) : QString();
+    return bytes ? quorvel::FromWindows1252(QByteArrayView(bytes, qsizetype(std::strlen(bytes))))
+                 : QString();
 }
 
 QJsonObject Frame(const char* op, const char* plugin) {

@@ -39,9 +39,15 @@ QString FromWindows1252(QByteArrayView bytes) {
 }
 
 QByteArray ToWindows1252(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = EncodeChar(text[i].unicode());
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        // A character beyond the basic plane is one character, one '?'.
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes += EncodeChar(ch.unicode());
+    }
     return bytes;
 }
 

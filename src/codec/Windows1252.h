@@ -5,7 +5,8 @@
 #include <QString>
 
 // Every file the program keeps, and every text crossing the chat client's
-// library, is 8-bit Windows-1252. Conversions happen here and nowhere else.
+// library, is 8-bit Windows-1252. Conversions happen here and nowhere else;
+// the chat client's library stand-in uses this unit too.
 
 namespace quorvel {
 
@@ -13,7 +14,8 @@ namespace quorvel {
 // value, so any byte sequence converts back unchanged.
 QString FromWindows1252(QByteArrayView bytes);
 
-// Characters that Windows-1252 cannot hold become '?'.
+// Characters that Windows-1252 cannot hold become '?', one for each
+// character, a pair of surrogates included.
 QByteArray ToWindows1252(const QString& text);
 
 } // namespace quorvel
