@@ -6,8 +6,16 @@
 
 namespace quorvel {
 
-// The "Program Error" box of a failed save: description, number, and
-// "Error with file " with the file's name, one to a line.
-QString WriteFailureText(const FileError& error, const QString& fileName);
+// The file operations whose failures the host is told about.
+enum class FileTask { ReadMacroFile, ReadPrizeFile, ReadSettings, Write };
+
+struct FailureMessage {
+    QString text;
+    QString title;
+};
+
+// The message box of a failed operation on the file named fileName; every
+// failure text of the files is built here.
+FailureMessage FailureMessageFor(FileTask task, const FileError& error, const QString& fileName);
 
 } // namespace quorvel

@@ -1,8 +1,7 @@
 #include "MacroFile.h"
 
 #include "FileBytes.h"
-#include "FileFailureText.h"
-#include "FileUi.h"
+#include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "SectionFormat.h"
@@ -67,11 +66,6 @@ void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
         out.WriteLine(macro.text);
     }
     out.WriteLine(u"");
-}
-
-QString ReadFailureText(const FileError& error, const QString& path) {
-    return u"Error = "_s + QString::number(error.number) + u"\r\n"_s + error.description +
-           u"\r\nProblem with Macro file.\r\n"_s + path;
 }
 
 FileError ReadMacroPath(MacroTable& table) {
@@ -145,23 +139,16 @@ void WriteMacroSections(LineWriter& out, const MacroTable& table) {
 FileError ReadMacroFile(MacroTable& table, FileUi& ui) {
     if (table.macroFilePath.isEmpty())
         return {};
-    ui.SetPointer(Pointer::Hourglass);
-    const FileError error = ReadMacroPath(table);
-    ui.SetPointer(Pointer::Default);
-    if (error.IsError())
-        ui.ShowMessage(ReadFailureText(error, table.macroFilePath), u"Problem with Macro File"_s);
-    return error;
+    return RunFileOperation(ui, FileTask::ReadMacroFile, table.macroFilePath,
+                            [&table] { return ReadMacroPath(table); });
 }
 
 FileError WriteMacroFile(const MacroTable& table, FileUi& ui) {
-    ui.SetPointer(Pointer::Hourglass);
-    LineWriter out;
-    WriteMacroSections(out, table);
-    const FileError error = WriteFileBytes(table.macroFilePath, out.Bytes());
-    ui.SetPointer(Pointer::Default);
-    if (error.IsError())
-        ui.ShowMessage(WriteFailureText(error, table.macroFilePath), u"Program Error"_s);
-    return error;
+    return RunFileOperation(ui, FileTask::Write, table.macroFilePath, [&table] {
+        LineWriter out;
+        WriteMacroSections(out, table);
+        return WriteFileBytes(table.macroFilePath, out.Bytes());
+    });
 }
 
 } // namespace quorvel

@@ -1,15 +1,12 @@
 #include "PrizeFile.h"
 
 #include "FileBytes.h"
-#include "FileFailureText.h"
-#include "FileUi.h"
+#include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "SectionFormat.h"
 
 #include <span>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
@@ -93,11 +90,6 @@ void WriteEntries(LineWriter& out, std::span<const PrizeEntry> entries) {
 
 constexpr QStringView kEmptyEntry = u"\"\",\"\"";
 
-QString ReadFailureText(const FileError& error, const QString& path) {
-    return u"Error = "_s + QString::number(error.number) + u"\r\n"_s + error.description +
-           u"\r\n"_s + path;
-}
-
 FileError ReadPrizePath(PrizeLists& lists) {
     QByteArray bytes;
     if (FileError error = ReadFileBytes(lists.prizeFilePath, bytes); error.IsError())
@@ -164,23 +156,16 @@ void WritePrizeSections(LineWriter& out, const PrizeLists& lists) {
 FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui) {
     if (lists.prizeFilePath.isEmpty())
         return {};
-    ui.SetPointer(Pointer::Hourglass);
-    const FileError error = ReadPrizePath(lists);
-    ui.SetPointer(Pointer::Default);
-    if (error.IsError())
-        ui.ShowMessage(ReadFailureText(error, lists.prizeFilePath), u"Problem with Prize File"_s);
-    return error;
+    return RunFileOperation(ui, FileTask::ReadPrizeFile, lists.prizeFilePath,
+                            [&lists] { return ReadPrizePath(lists); });
 }
 
 FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui) {
-    ui.SetPointer(Pointer::Hourglass);
-    LineWriter out;
-    WritePrizeSections(out, lists);
-    const FileError error = WriteFileBytes(lists.prizeFilePath, out.Bytes());
-    ui.SetPointer(Pointer::Default);
-    if (error.IsError())
-        ui.ShowMessage(WriteFailureText(error, lists.prizeFilePath), u"Program Error"_s);
-    return error;
+    return RunFileOperation(ui, FileTask::Write, lists.prizeFilePath, [&lists] {
+        LineWriter out;
+        WritePrizeSections(out, lists);
+        return WriteFileBytes(lists.prizeFilePath, out.Bytes());
+    });
 }
 
 } // namespace quorvel

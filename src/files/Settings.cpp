@@ -1,8 +1,7 @@
 #include "Settings.h"
 
 #include "FileBytes.h"
-#include "FileFailureText.h"
-#include "FileUi.h"
+#include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "MacroFile.h"
@@ -10,8 +9,6 @@
 #include "SettingsFile.h"
 
 #include <QDir>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
@@ -33,30 +30,30 @@ FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state, File
 
 } // namespace
 
+// A missing file is a first start, not a failure.
 bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& ui) {
-    QByteArray bytes;
-    FileError error = ReadFileBytes(SettingsPath(programFolder), bytes);
-    if (error == FileError::FileNotFound())
-        return true;
-    if (!error.IsError())
-        error = ReadSettingsBytes(bytes, state, ui);
-    if (!error.IsError())
-        return true;
-    ui.ShowMessage(error.description + u"\r\n"_s + QString::number(error.number) +
-                       u"\r\nError with file "_s + kSettingsFileName.toString(),
-                   u"Program Exiting"_s);
-    return false;
+    const auto read = [&] {
+        QByteArray bytes;
+        const FileError error = ReadFileBytes(SettingsPath(programFolder), bytes);
+        if (error == FileError::FileNotFound())
+            return FileError{};
+        return error.IsError() ? error : ReadSettingsBytes(bytes, state, ui);
+    };
+    return !RunFileOperation(ui, FileTask::ReadSettings, kSettingsFileName.toString(), read,
+                             Hourglass::Keep)
+                .IsError();
 }
 
 // A settings file that cannot be saved is reported like any other failed save,
 // so the host knows the next start will not find today's choices.
 void WriteSettings(const StoredSettings& state, const QString& programFolder, QPoint windowTwips,
                    FileUi& ui) {
-    LineWriter out;
-    WriteSettingsSections(out, state, windowTwips);
-    const FileError error = WriteFileBytes(SettingsPath(programFolder), out.Bytes());
-    if (error.IsError())
-        ui.ShowMessage(WriteFailureText(error, kSettingsFileName.toString()), u"Program Error"_s);
+    const auto write = [&] {
+        LineWriter out;
+        WriteSettingsSections(out, state, windowTwips);
+        return WriteFileBytes(SettingsPath(programFolder), out.Bytes());
+    };
+    RunFileOperation(ui, FileTask::Write, kSettingsFileName.toString(), write, Hourglass::Keep);
 }
 
 } // namespace quorvel

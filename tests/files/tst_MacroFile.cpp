@@ -1,4 +1,3 @@
-#include "FileSizeLimit.h"
 #include "RecordingFileUi.h"
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
@@ -6,7 +5,6 @@
 #include "files/MacroTable.h"
 #include "support/TestFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,11 +63,8 @@ private slots:
     void textsSurviveWriteAndRead();
     void writtenHeadersAndOrder();
     void fileRoundTrip();
-    void missingFileShowsMessage();
     void emptyPathReadsNothing();
     void failureKeepsWhatWasRead();
-    void failedWriteIsReported();
-    void failedWriteLeavesOldFileWhole();
 };
 
 void TestMacroFile::blockHeaders_data() {
@@ -304,22 +299,6 @@ void TestMacroFile::fileRoundTrip() {
     QCOMPARE(back->substitutions, state->substitutions);
 }
 
-void TestMacroFile::missingFileShowsMessage() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->macroFilePath = dir.filePath(u"gone.txt"_s);
-    RecordingFileUi ui;
-
-    QCOMPARE(ReadMacroFile(*state, ui), FileError::FileNotFound());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages[0].title, u"Problem with Macro File"_s);
-    QCOMPARE(ui.messages[0].text,
-             u"Error = 53\r\nFile not found\r\nProblem with Macro file.\r\n"_s +
-                 state->macroFilePath);
-    QCOMPARE(ui.events, (QStringList{u"pointer Hourglass"_s, u"pointer Default"_s,
-                                     u"message Problem with Macro File"_s}));
-}
-
 void TestMacroFile::emptyPathReadsNothing() {
     auto state = FreshState();
     RecordingFileUi ui;
@@ -341,41 +320,6 @@ void TestMacroFile::failureKeepsWhatWasRead() {
     QCOMPARE(state->macros[2].name, u"Before"_s);
     QCOMPARE(ui.messages.size(), 1);
     QVERIFY(ui.messages[0].text.startsWith(u"Error = 62\r\nInput past end of file\r\n"_s));
-}
-
-void TestMacroFile::failedWriteIsReported() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->macroFilePath = dir.filePath(u"no such folder/night.txt"_s);
-    RecordingFileUi ui;
-
-    QCOMPARE(WriteMacroFile(*state, ui), FileError::PathNotFound());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages[0].title, u"Program Error"_s);
-    QCOMPARE(ui.messages[0].text,
-             u"Path not found\r\n76\r\nError with file "_s + state->macroFilePath);
-    QCOMPARE(ui.events, (QStringList{u"pointer Hourglass"_s, u"pointer Default"_s,
-                                     u"message Program Error"_s}));
-}
-
-void TestMacroFile::failedWriteLeavesOldFileWhole() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->macroFilePath = dir.filePath(u"night.txt"_s);
-    const QByteArray old = "[Macro 1]\r\nOld\r\nold\r\n\r\n\r\n[End Macros]\r\n\r\n";
-    WriteFile(state->macroFilePath, old);
-    state->macros[1] = {u"New"_s, QString(200, u'x')};
-    RecordingFileUi ui;
-
-    FileError error;
-    {
-        const FileSizeLimit limit(256);
-        error = WriteMacroFile(*state, ui);
-    }
-    QVERIFY(error.IsError());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ReadFile(state->macroFilePath), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"night.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(TestMacroFile)

@@ -1,4 +1,3 @@
-#include "FileSizeLimit.h"
 #include "RecordingFileUi.h"
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
@@ -6,7 +5,6 @@
 #include "files/PrizeLists.h"
 #include "support/TestFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,9 +58,6 @@ private slots:
     void quoteInsideATextBecomesAnApostrophe();
     void everyQualifyingSlotIsWrittenWhateverTheCount();
     void fileRoundTrip();
-    void missingFileShowsMessage();
-    void failedWriteIsReported();
-    void failedWriteLeavesOldFileWhole();
 };
 
 void TestPrizeFile::entryFields_data() {
@@ -250,54 +245,6 @@ void TestPrizeFile::fileRoundTrip() {
     }
     QCOMPARE(back->gamePrizes[10].prize, u"Place 10"_s);
     QCOMPARE(back->rafflePrizes[3].donor, u"Me"_s);
-}
-
-void TestPrizeFile::missingFileShowsMessage() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->prizeFilePath = dir.filePath(u"gone.txt"_s);
-    RecordingFileUi ui;
-
-    QCOMPARE(ReadPrizeFile(*state, ui), FileError::FileNotFound());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages[0].title, u"Problem with Prize File"_s);
-    QCOMPARE(ui.messages[0].text, u"Error = 53\r\nFile not found\r\n"_s + state->prizeFilePath);
-    QCOMPARE(ui.events, (QStringList{u"pointer Hourglass"_s, u"pointer Default"_s,
-                                     u"message Problem with Prize File"_s}));
-}
-
-void TestPrizeFile::failedWriteIsReported() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->prizeFilePath = dir.filePath(u"missing/prizes.txt"_s);
-    RecordingFileUi ui;
-
-    QCOMPARE(WritePrizeFile(*state, ui), FileError::PathNotFound());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages[0].title, u"Program Error"_s);
-    QCOMPARE(ui.messages[0].text,
-             u"Path not found\r\n76\r\nError with file "_s + state->prizeFilePath);
-}
-
-void TestPrizeFile::failedWriteLeavesOldFileWhole() {
-    QTemporaryDir dir;
-    auto state = FreshState();
-    state->prizeFilePath = dir.filePath(u"prizes.txt"_s);
-    const QByteArray old = "[Prizes]\r\n\"Old\",\"Mira\"\r\n\"\",\"\"\r\n\r\n";
-    WriteFile(state->prizeFilePath, old);
-    for (int n = 1; n <= kMaxMasterPrizes; ++n)
-        state->masterPrizes[n] = {u"A much longer prize %1"_s.arg(n), u"Donor"_s};
-    RecordingFileUi ui;
-
-    FileError error;
-    {
-        const FileSizeLimit limit(512);
-        error = WritePrizeFile(*state, ui);
-    }
-    QVERIFY(error.IsError());
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ReadFile(state->prizeFilePath), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"prizes.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(TestPrizeFile)

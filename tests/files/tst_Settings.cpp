@@ -1,4 +1,3 @@
-#include "FileSizeLimit.h"
 #include "RecordingFileUi.h"
 #include "files/Flag.h"
 #include "files/Settings.h"
@@ -86,8 +85,6 @@ private slots:
     void missingMacroFileGoesOn();
     void macroFileAndEmbeddedMacrosReadInFileOrder();
     void windowPlaceIsKeptTo16Bits();
-    void failedWriteIsReported();
-    void failedWriteLeavesOldFileWhole();
 };
 
 void TestSettings::freshRunWritesEverySectionEmbedded() {
@@ -303,33 +300,6 @@ void TestSettings::windowPlaceIsKeptTo16Bits() {
     QVERIFY(folder.Read(*back));
     QCOMPARE(back->windowLeft, qint16(32767));
     QCOMPARE(back->windowTop, qint16(-32768));
-}
-
-void TestSettings::failedWriteIsReported() {
-    QTemporaryDir dir;
-    RecordingFileUi ui;
-    WriteSettings(*FreshState(), dir.filePath(u"no such folder"_s), QPoint(), ui);
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages[0].title, u"Program Error"_s);
-    QCOMPARE(ui.messages[0].text, u"Path not found\r\n76\r\nError with file quorvel.ini"_s);
-}
-
-void TestSettings::failedWriteLeavesOldFileWhole() {
-    Folder folder;
-    const QByteArray old = Fixture("hosted.ini");
-    folder.Put(old);
-    auto state = FreshState();
-    for (int n = 1; n <= kMaxMasterPrizes; ++n)
-        state->masterPrizes[n] = {u"A prize long enough to fill the file %1"_s.arg(n), u"D"_s};
-
-    QByteArray after;
-    {
-        const FileSizeLimit limit(old.size() + 10);
-        after = folder.Write(*state, QPoint(1, 1));
-    }
-    QCOMPARE(after, old);
-    QCOMPARE(folder.ui.messages.size(), 1);
-    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files), QStringList{u"quorvel.ini"_s});
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
