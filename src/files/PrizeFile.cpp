@@ -5,6 +5,7 @@
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "SectionFormat.h"
+#include "TextRules.h"
 
 #include <span>
 
@@ -40,14 +41,6 @@ qsizetype AfterComma(QStringView line, qsizetype from) {
     return comma < 0 ? line.size() : comma + 1;
 }
 
-QString TrimSpaces(QStringView text) {
-    const qsizetype start = SkipSpaces(text, 0);
-    qsizetype end = text.size();
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.sliced(start, end - start).toString();
-}
-
 // A quoted field runs to the next quote; anything up to the comma behind it
 // is dropped. A field without quotes runs to the comma, trimmed. from moves
 // past the field's comma.
@@ -62,7 +55,7 @@ QString ReadField(QStringView line, qsizetype& from) {
     }
     const qsizetype comma = line.indexOf(u',', from);
     const qsizetype end = comma < 0 ? line.size() : comma;
-    const QString field = TrimSpaces(line.sliced(from, end - from));
+    const QString field = TrimSpaces(line.sliced(from, end - from)).toString();
     from = comma < 0 ? line.size() : comma + 1;
     return field;
 }

@@ -1,5 +1,7 @@
 #include "SectionFormat.h"
 
+#include "TextRules.h"
+
 #include <optional>
 
 namespace quorvel {
@@ -13,18 +15,6 @@ struct Decimal {
 
 bool IsDigit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
-}
-
-QChar AsciiLower(QChar ch) {
-    return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
-}
-
-QStringView TrimSpaces(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
 }
 
 qsizetype CountDigits(QStringView text, qsizetype from) {

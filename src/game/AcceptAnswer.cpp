@@ -1,6 +1,7 @@
 #include "AcceptAnswer.h"
 
 #include "GameState.h"
+#include "files/TextRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,10 +16,6 @@ bool IsAscii(QStringView text) {
     return true;
 }
 
-char16_t AsciiLower(char16_t ch) {
-    return ch >= u'A' && ch <= u'Z' ? ch + (u'a' - u'A') : ch;
-}
-
 // name.toLower() == other.toLower(), without building two strings for every
 // player on every line when both are plain ASCII, as avatar names mostly
 // are.
@@ -28,7 +25,7 @@ bool SameInLowerCase(const QString& name, bool nameIsAscii, const QString& other
     if (name.size() != other.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        if (AsciiLower(name[i].unicode()) != AsciiLower(other[i].unicode()))
+        if (AsciiLower(name[i]) != AsciiLower(other[i]))
             return false;
     }
     return true;

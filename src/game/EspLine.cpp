@@ -1,6 +1,6 @@
 #include "EspLine.h"
 
-#include "TrimSpaces.h"
+#include "files/TextRules.h"
 
 namespace quorvel {
 namespace {

@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "Clock.h"
 #include "GameState.h"
+#include "LogColumns.h"
 #include "LogPrinter.h"
 #include "codec/Windows1252.h"
 
@@ -57,11 +58,11 @@ void PrintTally(LogPrinter& out, const GameState& state) {
 
 void PrintPlayer(LogPrinter& out, const PlayerEntry& player) {
     out.Print(FirstChars(player.name, kLoggedNameLength))
-        .TabTo(40)
+        .TabTo(kLogAnswerColumn)
         .Print(FirstChars(player.answer, kLoggedAnswerLength))
-        .TabTo(65)
+        .TabTo(kLogPointsColumn)
         .PrintInteger(player.points)
-        .TabTo(75)
+        .TabTo(kLogScoreColumn)
         .PrintSingle(player.score)
         .EndLine();
 }
@@ -98,7 +99,12 @@ bool AppendQuestionBlock(const GameState& state) {
     out.Print(u"Pointer=").PrintInteger(state.currentQuestion).EndLine();
     PrintTally(out, state);
     out.Print(QString(kRowWidth, u'+')).EndLine();
-    out.Print(u"Player").TabTo(40).Print(u"Answer").TabTo(65).Print(u"Score").TabTo(75);
+    out.Print(u"Player")
+        .TabTo(kLogAnswerColumn)
+        .Print(u"Answer")
+        .TabTo(kLogPointsColumn)
+        .Print(u"Score")
+        .TabTo(kLogScoreColumn);
     out.Print(u"Total").EndLine();
     for (int p = 1; p <= state.playerCount; ++p)
         PrintPlayer(out, state.players[p]);

@@ -1,9 +1,10 @@
 #include "GameLogReader.h"
 
+#include "LogColumns.h"
 #include "LogNumber.h"
-#include "TrimSpaces.h"
-#include "files/FileBytes.h"
 #include "codec/Windows1252.h"
+#include "files/FileBytes.h"
+#include "files/TextRules.h"
 
 #include <limits>
 #include <optional>
@@ -15,8 +16,8 @@ constexpr qsizetype kRowWidth = 80;
 constexpr qsizetype kHeaderLines = 6;
 constexpr qsizetype kHostLine = 4; // 0-based
 constexpr qsizetype kNumberColumn = 9;
-constexpr qsizetype kNameLength = 39;
-constexpr qsizetype kScoreColumn = 74;
+constexpr qsizetype kNameLength = kLogAnswerColumn - 1;
+constexpr qsizetype kScoreColumn = kLogScoreColumn - 1; // 0-based
 constexpr qsizetype kRaffleNumberColumn = 7;
 constexpr qsizetype kRaffleWinnerColumn = 11;
 constexpr qsizetype kRafflePrizeColumn = 44;

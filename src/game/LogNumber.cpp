@@ -36,10 +36,6 @@ qsizetype NumberLength(QStringView text) {
 
 } // namespace
 
-QString LogIntegerItem(qint16 value) {
-    return WithSignPlace(QString::number(value));
-}
-
 QString LogSingleItem(float value) {
     return WithSignPlace(ShortScoreText(value));
 }

@@ -5,13 +5,11 @@
 #include <QtGlobal>
 
 // Numbers in the game log: a sign place (a space, or "-"), the digits and
-// one space behind. The reader takes values back by fixed positions, so the
-// sign place and the space are part of the format.
+// one space behind, as in the settings file, whose NumberText writes the
+// integers. The reader takes values back by fixed positions, so the sign
+// place and the space are part of the format.
 
 namespace quorvel {
-
-// " 7 ", "-3 ".
-QString LogIntegerItem(qint16 value);
 
 // " .1 ", " 0 ", " 12 ", "-.5 ": 7 significant digits, "." as the point.
 QString LogSingleItem(float value);

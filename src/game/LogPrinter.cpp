@@ -1,6 +1,7 @@
 #include "LogPrinter.h"
 
 #include "LogNumber.h"
+#include "files/SectionFormat.h"
 
 namespace quorvel {
 
@@ -10,7 +11,7 @@ LogPrinter& LogPrinter::Print(QStringView item) {
 }
 
 LogPrinter& LogPrinter::PrintInteger(qint16 value) {
-    return Print(LogIntegerItem(value));
+    return Print(NumberText(value));
 }
 
 LogPrinter& LogPrinter::PrintSingle(float value) {

@@ -1,8 +1,8 @@
 #include "QuestionFile.h"
 
 #include "GameState.h"
-#include "files/FileBytes.h"
 #include "codec/Windows1252.h"
+#include "files/FileBytes.h"
 
 #include <QStringList>
 

@@ -36,20 +36,6 @@ private slots:
         QCOMPARE(ScoreText(score), text);
     }
 
-    void integerItem_data() {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("item");
-        QTest::newRow("positive") << 7 << u" 7 "_s;
-        QTest::newRow("zero") << 0 << u" 0 "_s;
-        QTest::newRow("negative") << -3 << u"-3 "_s;
-        QTest::newRow("lowest") << -32768 << u"-32768 "_s;
-    }
-    void integerItem() {
-        QFETCH(int, value);
-        QFETCH(QString, item);
-        QCOMPARE(LogIntegerItem(qint16(value)), item);
-    }
-
     void singleItem_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("item");

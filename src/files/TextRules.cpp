@@ -1,4 +1,4 @@
-#include "TrimSpaces.h"
+#include "TextRules.h"
 
 namespace quorvel {
 
@@ -10,6 +10,10 @@ QStringView TrimSpaces(QStringView text) {
     while (end > start && text[end - 1] == u' ')
         --end;
     return text.sliced(start, end - start);
+}
+
+QChar AsciiLower(QChar ch) {
+    return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
 }
 
 } // namespace quorvel
