@@ -36,6 +36,9 @@ public:
 
     GameHost(GameState& state, MainView& view, WApi& link, GameEnvironment environment);
 
+    // The editor windows work on the lists of the game state directly.
+    GameState& State() { return state; }
+
     LoadResult Load();
     void Unload();
     // File > Exit; the caller ends the program afterwards.
@@ -49,6 +52,8 @@ public:
     void ModeItemClick(qint16 mode);
     void StayOnTopClick();
     void AboutClick();
+    void mnuPrizeItemClick();
+    void mnuRPrizeClick();
     void Frame1MouseMove();
 
     void mnuLoadClick();

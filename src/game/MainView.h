@@ -55,6 +55,9 @@ enum class Menu {
     About,
 };
 
+// The windows that the Edit menu opens in place of the main window.
+enum class Editor { Prizes, RafflePrizes };
+
 // The main window's controls as the game logic sets them. The Qt window
 // implements it; tests record it.
 class MainView : public FileUi {
@@ -87,6 +90,8 @@ public:
     virtual void MoveWindowTwips(QPoint place) = 0;
     virtual void SetStayOnTop(bool onTop) = 0;
     virtual void ShowAbout() = 0;
+    // Shows the editor and hides the main window until the editor closes.
+    virtual void OpenEditor(Editor editor) = 0;
 };
 
 } // namespace quorvel

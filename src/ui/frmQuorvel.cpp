@@ -1,16 +1,19 @@
 #include "frmQuorvel.h"
 
 #include "Fonts.h"
+#include "QtDialogs.h"
 #include "Twips.h"
 #include "frmAbout.h"
+#include "frmPrizes.h"
+#include "frmRPrizes.h"
 #include "game/GameHost.h"
+#include "game/GameState.h"
 #include "game/MainControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
-#include <QMessageBox>
 
 namespace quorvel {
 namespace {
@@ -18,34 +21,12 @@ namespace {
 constexpr int kFormWidthTwips = 2655;
 constexpr int kFormHeightTwips = 7155;
 
-// "Questions (*.TXT) | *.txt" as the Qt dialog wants it.
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    if (parts.size() < 2)
-        return filter;
-    QString description = parts[0].trimmed();
-    description.truncate(description.indexOf(u'(') >= 0 ? description.indexOf(u'(')
-                                                        : description.size());
-    const QString pattern = parts[1].trimmed();
-    return description.trimmed() + QStringLiteral(" (") + pattern + u' ' + pattern.toUpper() + u')';
-}
-
-Qt::CursorShape Shape(Pointer pointer) {
-    switch (pointer) {
-    case Pointer::Hourglass:
-        return Qt::WaitCursor;
-    case Pointer::SizeNESW:
-        return Qt::SizeBDiagCursor;
-    case Pointer::SizeNS:
-        return Qt::SizeVerCursor;
-    case Pointer::SizeNWSE:
-        return Qt::SizeFDiagCursor;
-    case Pointer::SizeWE:
-        return Qt::SizeHorCursor;
-    case Pointer::Default:
-        break;
-    }
-    return Qt::ArrowCursor;
+// The main window comes back as the editor closes, before the editor is
+// hidden, so the program never stands without a visible window.
+template <class Window> void ShowInstead(QWidget* mainWindow, Window* editor) {
+    QObject::connect(editor, &Window::closed, mainWindow, &QWidget::show);
+    editor->show();
+    mainWindow->hide();
 }
 
 } // namespace
@@ -83,7 +64,7 @@ bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
 QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
     if (fileChooser)
         return fileChooser(filter);
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QtFilter(filter));
+    return QFileDialog::getOpenFileName(this, QString(), QString(), QtDialogFilter(filter));
 }
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
@@ -117,23 +98,23 @@ void frmQuorvel::ShowAbout() {
     about->raise();
 }
 
+void frmQuorvel::OpenEditor(Editor editor) {
+    switch (editor) {
+    case Editor::Prizes:
+        ShowInstead(this, new frmPrizes(game->State(), this));
+        break;
+    case Editor::RafflePrizes:
+        ShowInstead(this, new frmRPrizes(game->State()));
+        break;
+    }
+}
+
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title,
-                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowOkBox(this, text, title);
 }
 
 void frmQuorvel::SetPointer(Pointer pointer) {
-    if (pointer == Pointer::Default) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (QApplication::overrideCursor())
-        QApplication::changeOverrideCursor(QCursor(Shape(pointer)));
-    else
-        QApplication::setOverrideCursor(QCursor(Shape(pointer)));
+    SetScreenPointer(pointer);
 }
 
 } // namespace quorvel

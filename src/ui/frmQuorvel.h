@@ -55,6 +55,7 @@ public:
     void MoveWindowTwips(QPoint place) override;
     void SetStayOnTop(bool onTop) override;
     void ShowAbout() override;
+    void OpenEditor(Editor editor) override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
 

@@ -32,6 +32,8 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
+    connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
+    connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::Exit, [this, &host] {
         host.ExitClick();
         QApplication::exit(0);

@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(view.texts[TextBox::Seconds], QString::number(state.elapsedSeconds));
     }
 
+    void editMenuOpensThePrizeWindows_data() {
+        QTest::addColumn<bool>("raffle");
+        QTest::addColumn<qint16>("rafflePrizeCount");
+        QTest::addColumn<qint16>("currentRaffle");
+        QTest::newRow("prize list leaves the raffle") << false << qint16(3) << qint16(2);
+        QTest::newRow("raffle prizes start again at 1") << true << qint16(3) << qint16(1);
+        QTest::newRow("no raffle prizes leave it") << true << qint16(0) << qint16(2);
+    }
+    void editMenuOpensThePrizeWindows() {
+        QFETCH(bool, raffle);
+        QFETCH(qint16, rafflePrizeCount);
+        state.rafflePrizeCount = rafflePrizeCount;
+        state.currentRaffle = 2;
+        raffle ? game->mnuRPrizeClick() : game->mnuPrizeItemClick();
+        QCOMPARE(view.editorsOpened,
+                 QList<Editor>({raffle ? Editor::RafflePrizes : Editor::Prizes}));
+        QTEST(state.currentRaffle, "currentRaffle");
+    }
+
     void frameMouseMoveClearsTheGuide() {
         view.texts[TextBox::MacroGuide] = QStringLiteral("Welcome");
         game->Frame1MouseMove();

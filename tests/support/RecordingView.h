@@ -26,6 +26,7 @@ public:
     QPoint placeTwips = quorvel::kMainWindowPlaceTwips;
     bool onTop = false;
     int aboutShown = 0;
+    QList<quorvel::Editor> editorsOpened;
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
 
@@ -68,6 +69,7 @@ public:
     void MoveWindowTwips(QPoint place) override { placeTwips = place; }
     void SetStayOnTop(bool on) override { onTop = on; }
     void ShowAbout() override { ++aboutShown; }
+    void OpenEditor(quorvel::Editor editor) override { editorsOpened << editor; }
     void ShowMessage(const QString& text, const QString& title) override {
         messages.append({text, title});
     }

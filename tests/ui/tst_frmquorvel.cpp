@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 using namespace quorvel;
+using namespace Qt::Literals::StringLiterals;
 
 class tst_frmQuorvel : public QObject, public HostRig {
     Q_OBJECT
@@ -132,6 +134,30 @@ private slots:
         QVERIFY(ok->isDefault());
         QTest::keyClick(about, Qt::Key_Escape);
         QVERIFY(!about->isVisible());
+    }
+
+    void editItemsShowThePrizeWindowsInPlaceOfTheMainWindow_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("Prize List") << u"mnuPrizeItem"_s << u"frmPrizes"_s;
+        QTest::newRow("Raffle Prizes") << u"mnuRPrize"_s << u"frmRPrizes"_s;
+    }
+    void editItemsShowThePrizeWindowsInPlaceOfTheMainWindow() {
+        QFETCH(QString, item);
+        QFETCH(QString, editor);
+        game->Load();
+        window->show();
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        window->findChild<QAction*>(item)->trigger();
+        QWidget* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == editor && top->isVisible())
+                shown = top;
+        QVERIFY(shown);
+        QVERIFY(!window->isVisible());
+        shown->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(lastClosed.count(), 0);
     }
 
     void frameMouseMoveClearsTheGuideBox() {

@@ -1,0 +1,40 @@
+#include "PlaceTexts.h"
+
+#include "files/PrizeLists.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+
+QString OrdinalText(int place) {
+    switch (place) {
+    case 1:
+        return u"1st"_s;
+    case 2:
+        return u"2nd"_s;
+    case 3:
+        return u"3rd"_s;
+    default:
+        return QString::number(place) + u"th"_s;
+    }
+}
+
+QString OrdinalPrefix(int place) {
+    return OrdinalText(place) + u" - "_s;
+}
+
+QString FilledPlaceText(int place, const PrizeEntry& entry) {
+    return OrdinalPrefix(place) + entry.prize + u" - "_s + entry.donor;
+}
+
+QString NotSetTooltip(int place) {
+    return OrdinalPrefix(place) + u"not set"_s;
+}
+
+QString NextPlaceCaption(int setCount) {
+    if (setCount >= kMaxPlaces)
+        return u"List is FULL"_s;
+    return u"Set as "_s + OrdinalText(setCount + 1) + u" Prize"_s;
+}
+
+} // namespace quorvel

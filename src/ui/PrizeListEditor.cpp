@@ -1,0 +1,216 @@
+#include "PrizeListEditor.h"
+
+#include "Fonts.h"
+#include "QtDialogs.h"
+#include "Twips.h"
+#include "files/PrizeLists.h"
+#include "prizes/MasterPrizeList.h"
+#include "prizes/PlaceTexts.h"
+#include "prizes/PrizeStack.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+// The list box keeps itself in alphabetical order, whatever the letter case.
+class MasterItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+QPushButton* AddButton(const char* name, const QString& caption, QRect twips, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(Px(twips));
+    return button;
+}
+
+QLabel* AddLabel(const char* name, const QString& caption, QRect twips, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(Px(twips));
+    return label;
+}
+
+QLineEdit* AddTextBox(const char* name, QRect twips, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(Px(twips));
+    return box;
+}
+
+} // namespace
+
+PrizeListEditor::PrizeListEditor(PrizeLists& lists, EditorDialogs* given,
+                                 const StackHalfDesign& design, QWidget* form)
+    : QObject(form), lists(lists),
+      ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(form->window())),
+      dialogs(given ? *given : *ownDialogs), stackOf(design.stackOf) {
+    BuildStackHalf(design, form);
+    BuildMasterHalf(form);
+}
+
+PrizeListEditor::~PrizeListEditor() = default;
+
+void PrizeListEditor::BuildStackHalf(const StackHalfDesign& design, QWidget* form) {
+    auto* frame = new QGroupBox(design.frameTitle, form);
+    frame->setObjectName(QLatin1String(design.frameName));
+    frame->setGeometry(Px(design.frameTwips));
+    for (int place = 1; place <= kMaxPlaces; ++place) {
+        const QByteArray name = design.placeLabelName + "_"_ba + QByteArray::number(place);
+        QLabel* label = AddLabel(name.constData(), OrdinalText(place),
+                                 {120, 360 + 240 * (place - 1), 4335, 255}, frame);
+        label->setFont(ArialFont(8.25));
+        placeLabels[place] = label;
+    }
+    setButton = AddButton(design.setButtonName, NextPlaceCaption(0), {960, 2880, 2775, 255}, frame);
+    auto* removeLast =
+        AddButton(design.removeButtonName, u"Remove"_s, design.removeButtonTwips, frame);
+    connect(setButton, &QPushButton::clicked, this, &PrizeListEditor::SetClick);
+    connect(removeLast, &QPushButton::clicked, this, &PrizeListEditor::RemoveLastClick);
+}
+
+void PrizeListEditor::BuildMasterHalf(QWidget* form) {
+    lstMaster = new QListWidget(form);
+    lstMaster->setObjectName(u"lstMaster"_s);
+    lstMaster->setGeometry(Px({120, 3720, 4575, 1260}));
+    lstMaster->setToolTip(u"Master Prize List"_s);
+    lstMaster->setCursor(Qt::ArrowCursor);
+    lstMaster->setSortingEnabled(true);
+    auto* add = AddButton("cmdAdd", u"Add Prize"_s, {720, 5040, 1215, 375}, form);
+    auto* remove = AddButton("cmdRemove", u"Remove"_s, {2880, 5040, 1215, 375}, form);
+    AddLabel("lblPrize", u"Prize"_s, {120, 5520, 2175, 255}, form)->setAlignment(Qt::AlignCenter);
+    AddLabel("lblDonor", u"Donor"_s, {2520, 5520, 2175, 255}, form)->setAlignment(Qt::AlignCenter);
+    txtPrize = AddTextBox("txtPrize", {120, 5760, 2175, 375}, form);
+    txtDonor = AddTextBox("txtDonor", {2520, 5760, 2175, 375}, form);
+    connect(add, &QPushButton::clicked, this, &PrizeListEditor::AddClick);
+    connect(remove, &QPushButton::clicked, this, &PrizeListEditor::RemoveClick);
+    connect(txtPrize, &QLineEdit::returnPressed, this, &PrizeListEditor::AddClick);
+    connect(txtDonor, &QLineEdit::returnPressed, this, &PrizeListEditor::AddClick);
+}
+
+PrizeTable PrizeListEditor::Stack() const {
+    return stackOf(lists);
+}
+
+void PrizeListEditor::ShowLists() {
+    lstMaster->clear();
+    for (const PrizeEntry& entry : MasterPrizes(lists).Used())
+        lstMaster->addItem(new MasterItem(entry.prize));
+    for (int place = 1; place <= kMaxPlaces; ++place)
+        ShowPlace(place);
+    ShowSetCaption();
+}
+
+void PrizeListEditor::ShowClearedLists() {
+    lstMaster->clear();
+    for (int place = 1; place <= kMaxPlaces; ++place) {
+        placeLabels[place]->setText(OrdinalPrefix(place));
+        placeLabels[place]->setToolTip(NotSetTooltip(place));
+    }
+    ShowSetCaption();
+}
+
+void PrizeListEditor::ClearEntryBoxes() {
+    txtPrize->clear();
+    txtDonor->clear();
+}
+
+void PrizeListEditor::FocusPrize() {
+    txtPrize->setFocus();
+}
+
+// A place past the count shows its bare ordinal and keeps its tooltip.
+void PrizeListEditor::ShowPlace(int place) {
+    const PrizeTable stack = Stack();
+    QLabel* label = placeLabels[place];
+    if (place > stack.count) {
+        label->setText(OrdinalText(place));
+        return;
+    }
+    const QString text = FilledPlaceText(place, stack.entries[place]);
+    label->setText(text);
+    label->setToolTip(text);
+}
+
+void PrizeListEditor::ShowSetCaption() {
+    setButton->setText(NextPlaceCaption(Stack().count));
+}
+
+QListWidgetItem* PrizeListEditor::SelectedItem() const {
+    const QList<QListWidgetItem*> selected = lstMaster->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void PrizeListEditor::AddClick() {
+    const PrizeEntry entry{txtPrize->text(), txtDonor->text()};
+    switch (AddMasterPrize(MasterPrizes(lists), entry)) {
+    case AddOutcome::Added:
+        lstMaster->addItem(new MasterItem(entry.prize));
+        prizesChanged = true;
+        break;
+    case AddOutcome::MissingText:
+        dialogs.ShowMessage(u"Must have both Prize AND Donor."_s, u"Prize and Donor Required"_s);
+        break;
+    case AddOutcome::ListFull:
+        dialogs.ShowMessage(u"Prize list is full!\r\nRemove prizes before adding more."_s,
+                            u"Prize List Full"_s);
+        break;
+    case AddOutcome::UnreadableText:
+        // The host corrects the texts, so both boxes keep them.
+        dialogs.ShowMessage(u"A prize or donor cannot hold a double quote (\") or a line "
+                            u"break.\r\nPlease correct it and add it again."_s,
+                            u"Prize Not Added"_s);
+        FocusPrize();
+        return;
+    }
+    txtPrize->clear();
+    FocusPrize();
+}
+
+void PrizeListEditor::RemoveClick() {
+    QListWidgetItem* item = SelectedItem();
+    if (item && RemoveMasterPrize(MasterPrizes(lists), item->text())) {
+        delete item;
+        // Another item must not become the target of the next Remove by itself.
+        lstMaster->clearSelection();
+        lstMaster->setCurrentItem(nullptr);
+        prizesChanged = true;
+    }
+    FocusPrize();
+}
+
+void PrizeListEditor::SetClick() {
+    if (Stack().IsFull()) {
+        dialogs.ShowMessage(u"Remove prize from list before adding."_s, u"Prize List is Full"_s);
+    } else if (const QListWidgetItem* item = SelectedItem();
+               item && SetNextPrize(Stack(), MasterPrizes(lists), item->text())) {
+        prizesChanged = true;
+        ShowPlace(Stack().count);
+        ShowSetCaption();
+    }
+    FocusPrize();
+}
+
+void PrizeListEditor::RemoveLastClick() {
+    const int place = Stack().count;
+    if (RemoveLastPrize(Stack())) {
+        prizesChanged = true;
+        ShowPlace(place);
+        ShowSetCaption();
+    }
+    FocusPrize();
+}
+
+} // namespace quorvel

@@ -1,0 +1,141 @@
+#include "frmPrizes.h"
+
+#include "EditorDialogs.h"
+#include "Fonts.h"
+#include "PrizeListEditor.h"
+#include "Twips.h"
+#include "files/PrizeFile.h"
+#include "files/PrizeLists.h"
+#include "prizes/PrizeFileOpening.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+constexpr QSize kFormTwips(4815, 6255);
+
+const QString kFilter = u"Prize File (*.TXT)|*.txt|All Files (*.*)|*.*"_s;
+const QString kSaveQuestion = u"Save changes to Prize file?"_s;
+
+const StackHalfDesign kPlacesDesign{
+    "fQuorvel",   u"Quorvel Prizes"_s, {120, 0, 4575, 3615},   "lblPlace",
+    "cmdQuorvel", "cmdMGRemove",       {960, 3240, 2775, 240}, &PlacePrizes};
+
+} // namespace
+
+frmPrizes::frmPrizes(PrizeLists& lists, QWidget* owner, EditorDialogs* given)
+    : QMainWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
+      lists(lists) {
+    setObjectName(u"frmPrizes"_s);
+    setWindowTitle(u"Quorvel Prize Lists"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QWidget(this);
+    form->setObjectName(u"form"_s);
+    form->setFixedSize(Px(kFormTwips.width()), Px(kFormTwips.height()));
+    form->setFont(WorldsAwayFont(9.75));
+    setCentralWidget(form);
+    editor = new PrizeListEditor(lists, given, kPlacesDesign, form);
+    BuildMenu();
+    setFixedSize(sizeHint());
+    editor->ClearEntryBoxes();
+    editor->ShowLists();
+}
+
+frmPrizes::~frmPrizes() = default;
+
+void frmPrizes::BuildMenu() {
+    QMenu* file = menuBar()->addMenu(u"&File"_s);
+    file->setObjectName(u"mnuFile"_s);
+    auto addItem = [this, file](const char* name, const QString& text, auto handler) {
+        QAction* action = file->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    addItem("mnuNew", u"&New"_s, &frmPrizes::NewClick);
+    addItem("mnuOpen", u"&Open"_s, &frmPrizes::OpenClick);
+    addItem("mnuSave", u"&Save"_s, &frmPrizes::SaveClick);
+    addItem("mnuSaveAs", u"Save &As..."_s, &frmPrizes::SaveAsClick);
+    file->addSeparator();
+    addItem("mnuExit", u"E&xit"_s, &frmPrizes::close)->setShortcut(QKeySequence(u"Ctrl+X"_s));
+}
+
+void frmPrizes::showEvent(QShowEvent* event) {
+    if (QWidget* owner = parentWidget())
+        move(owner->frameGeometry().center() - rect().center());
+    QMainWindow::showEvent(event);
+    editor->FocusPrize();
+}
+
+bool frmPrizes::SaveChangesFirst(const QString& title) {
+    if (!editor->prizesChanged)
+        return true;
+    switch (editor->Dialogs().AskYesNoCancel(kSaveQuestion, title)) {
+    case Answer::Yes:
+        SaveClick();
+        return !editor->prizesChanged;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void frmPrizes::NewClick() {
+    if (!SaveChangesFirst(u"Save Changes"_s))
+        return;
+    ClearPrizeLists(lists);
+    editor->ShowClearedLists();
+    editor->prizesChanged = false;
+    editor->FocusPrize();
+}
+
+void frmPrizes::OpenClick() {
+    if (!SaveChangesFirst(u"Save Changes?"_s))
+        return;
+    const QString path = editor->Dialogs().ChooseFileToOpen(kFilter);
+    if (path.isEmpty() || OpenPrizeFile(lists, path, editor->Dialogs()).IsError())
+        return;
+    editor->prizesChanged = false;
+    editor->ClearEntryBoxes();
+    editor->FocusPrize();
+    editor->ShowLists();
+}
+
+void frmPrizes::SaveClick() {
+    if (lists.prizeFilePath.isEmpty()) {
+        SaveAsClick();
+        return;
+    }
+    if (!WritePrizeFile(lists, editor->Dialogs()).IsError())
+        editor->prizesChanged = false;
+    editor->FocusPrize();
+}
+
+void frmPrizes::SaveAsClick() {
+    editor->FocusPrize();
+    const QString path = editor->Dialogs().ChooseFileToSave(lists.prizeFilePath, kFilter);
+    if (path.isEmpty())
+        return;
+    // A failed write keeps the old file as the prize file, and the changes pending.
+    const QString previous = std::exchange(lists.prizeFilePath, path);
+    if (WritePrizeFile(lists, editor->Dialogs()).IsError())
+        lists.prizeFilePath = previous;
+    else
+        editor->prizesChanged = false;
+}
+
+void frmPrizes::closeEvent(QCloseEvent* event) {
+    if (editor->prizesChanged && editor->Dialogs().AskYesNo(kSaveQuestion, u"Save Changes"_s))
+        SaveClick();
+    emit closed();
+    event->accept();
+}
+
+} // namespace quorvel
