@@ -1,14 +1,10 @@
 #include "frmPrizes.h"
 
 #include "EditorDialogs.h"
-#include "Fonts.h"
-#include "PrizeListEditor.h"
-#include "Twips.h"
 #include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "prizes/PrizeFileOpening.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,25 +24,12 @@ const StackHalfDesign kPlacesDesign{
 } // namespace
 
 frmPrizes::frmPrizes(PrizeLists& lists, QWidget* owner, EditorDialogs* given)
-    : QMainWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint),
-      lists(lists) {
+    : PrizeListWindow(lists, owner, Qt::Dialog, given, kPlacesDesign, kFormTwips) {
     setObjectName(u"frmPrizes"_s);
     setWindowTitle(u"Quorvel Prize Lists"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* form = new QWidget(this);
-    form->setObjectName(u"form"_s);
-    form->setFixedSize(Px(kFormTwips.width()), Px(kFormTwips.height()));
-    form->setFont(WorldsAwayFont(9.75));
-    setCentralWidget(form);
-    editor = new PrizeListEditor(lists, given, kPlacesDesign, form);
     BuildMenu();
     setFixedSize(sizeHint());
-    editor->ClearEntryBoxes();
-    editor->ShowLists();
 }
-
-frmPrizes::~frmPrizes() = default;
 
 void frmPrizes::BuildMenu() {
     QMenu* file = menuBar()->addMenu(u"&File"_s);
@@ -68,17 +51,16 @@ void frmPrizes::BuildMenu() {
 void frmPrizes::showEvent(QShowEvent* event) {
     if (QWidget* owner = parentWidget())
         move(owner->frameGeometry().center() - rect().center());
-    QMainWindow::showEvent(event);
-    editor->FocusPrize();
+    PrizeListWindow::showEvent(event);
 }
 
 bool frmPrizes::SaveChangesFirst(const QString& title) {
-    if (!editor->prizesChanged)
+    if (!prizesChanged)
         return true;
-    switch (editor->Dialogs().AskYesNoCancel(kSaveQuestion, title)) {
+    switch (Dialogs().AskYesNoCancel(kSaveQuestion, title)) {
     case Answer::Yes:
         SaveClick();
-        return !editor->prizesChanged;
+        return !prizesChanged;
     case Answer::No:
         return true;
     case Answer::Cancel:
@@ -91,21 +73,21 @@ void frmPrizes::NewClick() {
     if (!SaveChangesFirst(u"Save Changes"_s))
         return;
     ClearPrizeLists(lists);
-    editor->ShowClearedLists();
-    editor->prizesChanged = false;
-    editor->FocusPrize();
+    ShowClearedLists();
+    prizesChanged = false;
+    FocusPrize();
 }
 
 void frmPrizes::OpenClick() {
     if (!SaveChangesFirst(u"Save Changes?"_s))
         return;
-    const QString path = editor->Dialogs().ChooseFileToOpen(kFilter);
-    if (path.isEmpty() || OpenPrizeFile(lists, path, editor->Dialogs()).IsError())
+    const QString path = Dialogs().ChooseFileToOpen(kFilter);
+    if (path.isEmpty() || OpenPrizeFile(lists, path, Dialogs()).IsError())
         return;
-    editor->prizesChanged = false;
-    editor->ClearEntryBoxes();
-    editor->FocusPrize();
-    editor->ShowLists();
+    prizesChanged = false;
+    ClearEntryBoxes();
+    FocusPrize();
+    ShowLists();
 }
 
 void frmPrizes::SaveClick() {
@@ -113,29 +95,27 @@ void frmPrizes::SaveClick() {
         SaveAsClick();
         return;
     }
-    if (!WritePrizeFile(lists, editor->Dialogs()).IsError())
-        editor->prizesChanged = false;
-    editor->FocusPrize();
+    if (!WritePrizeFile(lists, Dialogs()).IsError())
+        prizesChanged = false;
+    FocusPrize();
 }
 
 void frmPrizes::SaveAsClick() {
-    editor->FocusPrize();
-    const QString path = editor->Dialogs().ChooseFileToSave(lists.prizeFilePath, kFilter);
+    FocusPrize();
+    const QString path = Dialogs().ChooseFileToSave(lists.prizeFilePath, kFilter);
     if (path.isEmpty())
         return;
     // A failed write keeps the old file as the prize file, and the changes pending.
     const QString previous = std::exchange(lists.prizeFilePath, path);
-    if (WritePrizeFile(lists, editor->Dialogs()).IsError())
+    if (WritePrizeFile(lists, Dialogs()).IsError())
         lists.prizeFilePath = previous;
     else
-        editor->prizesChanged = false;
+        prizesChanged = false;
 }
 
-void frmPrizes::closeEvent(QCloseEvent* event) {
-    if (editor->prizesChanged && editor->Dialogs().AskYesNo(kSaveQuestion, u"Save Changes"_s))
+void frmPrizes::Unload() {
+    if (prizesChanged && Dialogs().AskYesNo(kSaveQuestion, u"Save Changes"_s))
         SaveClick();
-    emit closed();
-    event->accept();
 }
 
 } // namespace quorvel

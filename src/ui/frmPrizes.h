@@ -1,29 +1,19 @@
 #pragma once
 
-#include <QMainWindow>
+#include "PrizeListWindow.h"
 
 namespace quorvel {
 
-struct PrizeLists;
-class EditorDialogs;
-class PrizeListEditor;
-
 // "Quorvel Prize Lists": the master prize list, the prizes by place and the
-// prize file. It deletes itself on closing.
-class frmPrizes : public QMainWindow {
+// prize file.
+class frmPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    // Without dialogs the window shows the real boxes and file dialogs.
     frmPrizes(PrizeLists& lists, QWidget* owner, EditorDialogs* dialogs = nullptr);
-    ~frmPrizes() override;
-
-signals:
-    // Sent while the window closes, before it is hidden.
-    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Unload() override;
 
 private:
     void BuildMenu();
@@ -33,9 +23,6 @@ private:
     void SaveAsClick();
     // Offers to save the changes; false when the host cancels or the save did not happen.
     bool SaveChangesFirst(const QString& title);
-
-    PrizeLists& lists;
-    PrizeListEditor* editor = nullptr;
 };
 
 } // namespace quorvel

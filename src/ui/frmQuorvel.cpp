@@ -23,8 +23,8 @@ constexpr int kFormHeightTwips = 7155;
 
 // The main window comes back as the editor closes, before the editor is
 // hidden, so the program never stands without a visible window.
-template <class Window> void ShowInstead(QWidget* mainWindow, Window* editor) {
-    QObject::connect(editor, &Window::closed, mainWindow, &QWidget::show);
+void ShowInstead(QWidget* mainWindow, PrizeListWindow* editor) {
+    QObject::connect(editor, &PrizeListWindow::closed, mainWindow, &QWidget::show);
     editor->show();
     mainWindow->hide();
 }

@@ -2,6 +2,7 @@
 #include "frmQuorvel.h"
 
 #include "Fonts.h"
+#include "Placed.h"
 #include "Twips.h"
 #include "game/MainControls.h"
 
@@ -31,18 +32,13 @@ template <typename Widget> Widget* AddText(TextBox id, QWidget* parent) {
 }
 
 QLabel* AddLabel(const char* name, const QString& caption, QRect twips, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(Px(twips));
-    return label;
+    return Placed(new QLabel(caption, parent), name, twips);
 }
 
 QFrame* AddFrame(const char* name, QRect twips, QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    auto* frame = Placed(new QFrame(parent), name, twips);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(Px(twips));
     return frame;
 }
 

@@ -2,12 +2,10 @@
 
 #include "EditorDialogs.h"
 #include "Fonts.h"
-#include "PrizeListEditor.h"
 #include "Twips.h"
 #include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,6 +16,13 @@ namespace {
 constexpr QSize kFormTwips(4785, 6255);
 constexpr QRect kNoteTwips(120, 6195, 4575, 420);
 
+// The note on a missing prize file takes a row below the entry boxes.
+QSize FormTwips(const PrizeLists& lists) {
+    if (!lists.prizeFilePath.isEmpty())
+        return kFormTwips;
+    return {kFormTwips.width(), kNoteTwips.bottom() + 60};
+}
+
 const StackHalfDesign kRaffleDesign{
     "fRaffle",   u"Raffle Prizes"_s, {0, 0, 4695, 3615},     "lblRPlace",
     "cmdRaffle", "cmdRRemove",       {960, 3240, 2775, 255}, &RafflePrizes};
@@ -25,32 +30,20 @@ const StackHalfDesign kRaffleDesign{
 } // namespace
 
 frmRPrizes::frmRPrizes(PrizeLists& lists, EditorDialogs* given)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      lists(lists) {
+    : PrizeListWindow(lists, nullptr, Qt::Window, given, kRaffleDesign, FormTwips(lists)) {
     setObjectName(u"frmRPrizes"_s);
     setWindowTitle(u"Raffle Prize List"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(WorldsAwayFont(9.75));
-    editor = new PrizeListEditor(lists, given, kRaffleDesign, this);
-    QSize form = kFormTwips;
-    if (lists.prizeFilePath.isEmpty()) {
+    if (lists.prizeFilePath.isEmpty())
         AddNoFileNote();
-        form.rheight() = kNoteTwips.bottom() + 60;
-    }
-    setFixedSize(Px(form.width()), Px(form.height()));
-    editor->ClearEntryBoxes();
-    editor->ShowLists();
+    setFixedSize(sizeHint());
 }
-
-frmRPrizes::~frmRPrizes() = default;
 
 // With no prize file the close has nothing to write to; the host must not
 // believe the raffle prizes were saved to one.
 void frmRPrizes::AddNoFileNote() {
     auto* note = new QLabel(u"No prize file is open: changes are kept in the settings file at "
                             u"exit, not saved to a prize file."_s,
-                            this);
+                            Form());
     note->setObjectName(u"lblNoPrizeFile"_s);
     note->setGeometry(Px(kNoteTwips));
     note->setFont(ArialFont(8.25));
@@ -58,16 +51,9 @@ void frmRPrizes::AddNoFileNote() {
     note->setAlignment(Qt::AlignCenter);
 }
 
-void frmRPrizes::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    editor->FocusPrize();
-}
-
-void frmRPrizes::closeEvent(QCloseEvent* event) {
-    if (editor->prizesChanged && !lists.prizeFilePath.isEmpty())
-        WritePrizeFile(lists, editor->Dialogs());
-    emit closed();
-    event->accept();
+void frmRPrizes::Unload() {
+    if (prizesChanged && !lists.prizeFilePath.isEmpty())
+        WritePrizeFile(lists, Dialogs());
 }
 
 } // namespace quorvel

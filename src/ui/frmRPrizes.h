@@ -1,35 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "PrizeListWindow.h"
 
 namespace quorvel {
 
-struct PrizeLists;
-class EditorDialogs;
-class PrizeListEditor;
-
 // "Raffle Prize List": the raffle prizes and the master prize list. Changes
-// reach the prize file when the window closes. It deletes itself on closing.
-class frmRPrizes : public QWidget {
+// reach the prize file when the window closes.
+class frmRPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    // Without dialogs the window shows the real boxes.
     explicit frmRPrizes(PrizeLists& lists, EditorDialogs* dialogs = nullptr);
-    ~frmRPrizes() override;
-
-signals:
-    // Sent while the window closes, before it is hidden.
-    void closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Unload() override;
 
 private:
     void AddNoFileNote();
-
-    PrizeLists& lists;
-    PrizeListEditor* editor = nullptr;
 };
 
 } // namespace quorvel

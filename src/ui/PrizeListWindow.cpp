@@ -1,13 +1,14 @@
-#include "PrizeListEditor.h"
+#include "PrizeListWindow.h"
 
 #include "Fonts.h"
+#include "Placed.h"
 #include "QtDialogs.h"
-#include "Twips.h"
 #include "files/PrizeLists.h"
 #include "prizes/MasterPrizeList.h"
 #include "prizes/PlaceTexts.h"
 #include "prizes/PrizeStack.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,43 +31,50 @@ public:
 };
 
 QPushButton* AddButton(const char* name, const QString& caption, QRect twips, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(Px(twips));
-    return button;
+    return Placed(new QPushButton(caption, parent), name, twips);
 }
 
 QLabel* AddLabel(const char* name, const QString& caption, QRect twips, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(Px(twips));
-    return label;
-}
-
-QLineEdit* AddTextBox(const char* name, QRect twips, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(Px(twips));
-    return box;
+    return Placed(new QLabel(caption, parent), name, twips);
 }
 
 } // namespace
 
-PrizeListEditor::PrizeListEditor(PrizeLists& lists, EditorDialogs* given,
-                                 const StackHalfDesign& design, QWidget* form)
-    : QObject(form), lists(lists),
-      ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(form->window())),
+PrizeListWindow::PrizeListWindow(PrizeLists& lists, QWidget* owner, Qt::WindowType kind,
+                                 EditorDialogs* given, const StackHalfDesign& design,
+                                 QSize formTwips)
+    : QMainWindow(owner,
+                  kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lists(lists), form(new QWidget(this)),
+      ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(this)),
       dialogs(given ? *given : *ownDialogs), stackOf(design.stackOf) {
-    BuildStackHalf(design, form);
-    BuildMasterHalf(form);
+    setAttribute(Qt::WA_DeleteOnClose);
+    form->setObjectName(u"form"_s);
+    form->setFixedSize(Px(formTwips.width()), Px(formTwips.height()));
+    form->setFont(WorldsAwayFont(9.75));
+    setCentralWidget(form);
+    BuildStackHalf(design);
+    BuildMasterHalf();
+    ClearEntryBoxes();
+    ShowLists();
 }
 
-PrizeListEditor::~PrizeListEditor() = default;
+PrizeListWindow::~PrizeListWindow() = default;
 
-void PrizeListEditor::BuildStackHalf(const StackHalfDesign& design, QWidget* form) {
-    auto* frame = new QGroupBox(design.frameTitle, form);
-    frame->setObjectName(QLatin1String(design.frameName));
-    frame->setGeometry(Px(design.frameTwips));
+void PrizeListWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FocusPrize();
+}
+
+void PrizeListWindow::closeEvent(QCloseEvent* event) {
+    Unload();
+    emit closed();
+    event->accept();
+}
+
+void PrizeListWindow::BuildStackHalf(const StackHalfDesign& design) {
+    auto* frame =
+        Placed(new QGroupBox(design.frameTitle, form), design.frameName, design.frameTwips);
     for (int place = 1; place <= kMaxPlaces; ++place) {
         const QByteArray name = design.placeLabelName + "_"_ba + QByteArray::number(place);
         QLabel* label = AddLabel(name.constData(), OrdinalText(place),
@@ -77,14 +85,12 @@ void PrizeListEditor::BuildStackHalf(const StackHalfDesign& design, QWidget* for
     setButton = AddButton(design.setButtonName, NextPlaceCaption(0), {960, 2880, 2775, 255}, frame);
     auto* removeLast =
         AddButton(design.removeButtonName, u"Remove"_s, design.removeButtonTwips, frame);
-    connect(setButton, &QPushButton::clicked, this, &PrizeListEditor::SetClick);
-    connect(removeLast, &QPushButton::clicked, this, &PrizeListEditor::RemoveLastClick);
+    connect(setButton, &QPushButton::clicked, this, &PrizeListWindow::SetClick);
+    connect(removeLast, &QPushButton::clicked, this, &PrizeListWindow::RemoveLastClick);
 }
 
-void PrizeListEditor::BuildMasterHalf(QWidget* form) {
-    lstMaster = new QListWidget(form);
-    lstMaster->setObjectName(u"lstMaster"_s);
-    lstMaster->setGeometry(Px({120, 3720, 4575, 1260}));
+void PrizeListWindow::BuildMasterHalf() {
+    lstMaster = Placed(new QListWidget(form), "lstMaster", {120, 3720, 4575, 1260});
     lstMaster->setToolTip(u"Master Prize List"_s);
     lstMaster->setCursor(Qt::ArrowCursor);
     lstMaster->setSortingEnabled(true);
@@ -92,19 +98,19 @@ void PrizeListEditor::BuildMasterHalf(QWidget* form) {
     auto* remove = AddButton("cmdRemove", u"Remove"_s, {2880, 5040, 1215, 375}, form);
     AddLabel("lblPrize", u"Prize"_s, {120, 5520, 2175, 255}, form)->setAlignment(Qt::AlignCenter);
     AddLabel("lblDonor", u"Donor"_s, {2520, 5520, 2175, 255}, form)->setAlignment(Qt::AlignCenter);
-    txtPrize = AddTextBox("txtPrize", {120, 5760, 2175, 375}, form);
-    txtDonor = AddTextBox("txtDonor", {2520, 5760, 2175, 375}, form);
-    connect(add, &QPushButton::clicked, this, &PrizeListEditor::AddClick);
-    connect(remove, &QPushButton::clicked, this, &PrizeListEditor::RemoveClick);
-    connect(txtPrize, &QLineEdit::returnPressed, this, &PrizeListEditor::AddClick);
-    connect(txtDonor, &QLineEdit::returnPressed, this, &PrizeListEditor::AddClick);
+    txtPrize = Placed(new QLineEdit(form), "txtPrize", {120, 5760, 2175, 375});
+    txtDonor = Placed(new QLineEdit(form), "txtDonor", {2520, 5760, 2175, 375});
+    connect(add, &QPushButton::clicked, this, &PrizeListWindow::AddClick);
+    connect(remove, &QPushButton::clicked, this, &PrizeListWindow::RemoveClick);
+    connect(txtPrize, &QLineEdit::returnPressed, this, &PrizeListWindow::AddClick);
+    connect(txtDonor, &QLineEdit::returnPressed, this, &PrizeListWindow::AddClick);
 }
 
-PrizeTable PrizeListEditor::Stack() const {
+PrizeTable PrizeListWindow::Stack() const {
     return stackOf(lists);
 }
 
-void PrizeListEditor::ShowLists() {
+void PrizeListWindow::ShowLists() {
     lstMaster->clear();
     for (const PrizeEntry& entry : MasterPrizes(lists).Used())
         lstMaster->addItem(new MasterItem(entry.prize));
@@ -113,7 +119,7 @@ void PrizeListEditor::ShowLists() {
     ShowSetCaption();
 }
 
-void PrizeListEditor::ShowClearedLists() {
+void PrizeListWindow::ShowClearedLists() {
     lstMaster->clear();
     for (int place = 1; place <= kMaxPlaces; ++place) {
         placeLabels[place]->setText(OrdinalPrefix(place));
@@ -122,17 +128,17 @@ void PrizeListEditor::ShowClearedLists() {
     ShowSetCaption();
 }
 
-void PrizeListEditor::ClearEntryBoxes() {
+void PrizeListWindow::ClearEntryBoxes() {
     txtPrize->clear();
     txtDonor->clear();
 }
 
-void PrizeListEditor::FocusPrize() {
+void PrizeListWindow::FocusPrize() {
     txtPrize->setFocus();
 }
 
 // A place past the count shows its bare ordinal and keeps its tooltip.
-void PrizeListEditor::ShowPlace(int place) {
+void PrizeListWindow::ShowPlace(int place) {
     const PrizeTable stack = Stack();
     QLabel* label = placeLabels[place];
     if (place > stack.count) {
@@ -144,16 +150,16 @@ void PrizeListEditor::ShowPlace(int place) {
     label->setToolTip(text);
 }
 
-void PrizeListEditor::ShowSetCaption() {
+void PrizeListWindow::ShowSetCaption() {
     setButton->setText(NextPlaceCaption(Stack().count));
 }
 
-QListWidgetItem* PrizeListEditor::SelectedItem() const {
+QListWidgetItem* PrizeListWindow::SelectedItem() const {
     const QList<QListWidgetItem*> selected = lstMaster->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void PrizeListEditor::AddClick() {
+void PrizeListWindow::AddClick() {
     const PrizeEntry entry{txtPrize->text(), txtDonor->text()};
     switch (AddMasterPrize(MasterPrizes(lists), entry)) {
     case AddOutcome::Added:
@@ -179,7 +185,7 @@ void PrizeListEditor::AddClick() {
     FocusPrize();
 }
 
-void PrizeListEditor::RemoveClick() {
+void PrizeListWindow::RemoveClick() {
     QListWidgetItem* item = SelectedItem();
     if (item && RemoveMasterPrize(MasterPrizes(lists), item->text())) {
         delete item;
@@ -191,7 +197,7 @@ void PrizeListEditor::RemoveClick() {
     FocusPrize();
 }
 
-void PrizeListEditor::SetClick() {
+void PrizeListWindow::SetClick() {
     if (Stack().IsFull()) {
         dialogs.ShowMessage(u"Remove prize from list before adding."_s, u"Prize List is Full"_s);
     } else if (const QListWidgetItem* item = SelectedItem();
@@ -203,7 +209,7 @@ void PrizeListEditor::SetClick() {
     FocusPrize();
 }
 
-void PrizeListEditor::RemoveLastClick() {
+void PrizeListWindow::RemoveLastClick() {
     const int place = Stack().count;
     if (RemoveLastPrize(Stack())) {
         prizesChanged = true;

@@ -2,7 +2,7 @@
 
 #include "prizes/PrizeTable.h"
 
-#include <QObject>
+#include <QMainWindow>
 #include <QRect>
 
 #include <array>
@@ -13,7 +13,6 @@ class QListWidget;
 class QListWidgetItem;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace quorvel {
 
@@ -33,20 +32,30 @@ struct StackHalfDesign {
     PrizeTable (*stackOf)(PrizeLists&);
 };
 
-// The two halves that both prize windows share: a stack of up to ten prizes
-// (by place or by raffle) above, the master prize list with its Add and
-// Remove below. It keeps the window's prizesChanged flag.
-class PrizeListEditor : public QObject {
+// What both prize windows share: a stack of up to ten prizes (by place or by
+// raffle) above, the master prize list with its Add and Remove below. The
+// window deletes itself on closing.
+class PrizeListWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Without dialogs the editor shows the real boxes and file dialogs.
-    PrizeListEditor(PrizeLists& lists, EditorDialogs* dialogs, const StackHalfDesign& design,
-                    QWidget* form);
-    ~PrizeListEditor() override;
+    ~PrizeListWindow() override;
+
+signals:
+    // Sent while the window closes, before it is hidden.
+    void closed();
+
+protected:
+    // Without dialogs the window shows the real boxes and file dialogs.
+    PrizeListWindow(PrizeLists& lists, QWidget* owner, Qt::WindowType kind, EditorDialogs* dialogs,
+                    const StackHalfDesign& design, QSize formTwips);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The window's own step when it closes, before the main window comes back.
+    virtual void Unload() = 0;
 
     EditorDialogs& Dialogs() const { return dialogs; }
-
-    bool prizesChanged = false;
+    QWidget* Form() const { return form; }
 
     // What the window shows when it opens, and after the lists were read.
     void ShowLists();
@@ -55,9 +64,12 @@ public:
     void ClearEntryBoxes();
     void FocusPrize();
 
+    PrizeLists& lists;
+    bool prizesChanged = false;
+
 private:
-    void BuildStackHalf(const StackHalfDesign& design, QWidget* form);
-    void BuildMasterHalf(QWidget* form);
+    void BuildStackHalf(const StackHalfDesign& design);
+    void BuildMasterHalf();
     void AddClick();
     void RemoveClick();
     void SetClick();
@@ -67,7 +79,7 @@ private:
     QListWidgetItem* SelectedItem() const;
     PrizeTable Stack() const;
 
-    PrizeLists& lists;
+    QWidget* form = nullptr;
     std::unique_ptr<EditorDialogs> ownDialogs;
     EditorDialogs& dialogs;
     PrizeTable (*stackOf)(PrizeLists&);
