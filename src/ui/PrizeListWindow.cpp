@@ -40,12 +40,12 @@ QLabel* AddLabel(const char* name, const QString& caption, QRect twips, QWidget*
 
 } // namespace
 
-PrizeListWindow::PrizeListWindow(PrizeLists& lists, QWidget* owner, Qt::WindowType kind,
+PrizeListWindow::PrizeListWindow(PrizeLists& edited, QWidget* owner, Qt::WindowType kind,
                                  EditorDialogs* given, const StackHalfDesign& design,
                                  QSize formTwips)
     : QMainWindow(owner,
                   kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lists(lists), form(new QWidget(this)),
+      lists(edited), form(new QWidget(this)),
       ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(this)),
       dialogs(given ? *given : *ownDialogs), stackOf(design.stackOf) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -46,7 +46,7 @@ signals:
 
 protected:
     // Without dialogs the window shows the real boxes and file dialogs.
-    PrizeListWindow(PrizeLists& lists, QWidget* owner, Qt::WindowType kind, EditorDialogs* dialogs,
+    PrizeListWindow(PrizeLists& edited, QWidget* owner, Qt::WindowType kind, EditorDialogs* dialogs,
                     const StackHalfDesign& design, QSize formTwips);
 
     void showEvent(QShowEvent* event) override;

@@ -79,7 +79,7 @@ QString QtDialogFilter(const QString& filter) {
 }
 
 void QtEditorDialogs::ShowMessage(const QString& text, const QString& title) {
-    ShowOkBox(parent, text, title);
+    ShowOkBox(owner, text, title);
 }
 
 void QtEditorDialogs::SetPointer(Pointer pointer) {
@@ -87,7 +87,7 @@ void QtEditorDialogs::SetPointer(Pointer pointer) {
 }
 
 Answer QtEditorDialogs::AskYesNoCancel(const QString& text, const QString& title) {
-    switch (Ask(parent, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (Ask(owner, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -98,15 +98,15 @@ Answer QtEditorDialogs::AskYesNoCancel(const QString& text, const QString& title
 }
 
 bool QtEditorDialogs::AskYesNo(const QString& text, const QString& title) {
-    return Ask(parent, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ask(owner, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtEditorDialogs::ChooseFileToOpen(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QtDialogFilter(filter));
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), QtDialogFilter(filter));
 }
 
 QString QtEditorDialogs::ChooseFileToSave(const QString& fileName, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), fileName, QtDialogFilter(filter));
+    return QFileDialog::getSaveFileName(owner, QString(), fileName, QtDialogFilter(filter));
 }
 
 } // namespace quorvel

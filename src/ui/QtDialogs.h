@@ -17,7 +17,7 @@ QString QtDialogFilter(const QString& filter);
 
 class QtEditorDialogs : public EditorDialogs {
 public:
-    explicit QtEditorDialogs(QWidget* parent) : parent(parent) {}
+    explicit QtEditorDialogs(QWidget* owner) : owner(owner) {}
 
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
@@ -27,7 +27,7 @@ public:
     QString ChooseFileToSave(const QString& fileName, const QString& filter) override;
 
 private:
-    QWidget* parent;
+    QWidget* owner;
 };
 
 } // namespace quorvel

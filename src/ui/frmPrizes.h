@@ -9,7 +9,7 @@ namespace quorvel {
 class frmPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    frmPrizes(PrizeLists& lists, QWidget* owner, EditorDialogs* dialogs = nullptr);
+    frmPrizes(PrizeLists& edited, QWidget* owner, EditorDialogs* dialogs = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -29,8 +29,8 @@ const StackHalfDesign kRaffleDesign{
 
 } // namespace
 
-frmRPrizes::frmRPrizes(PrizeLists& lists, EditorDialogs* given)
-    : PrizeListWindow(lists, nullptr, Qt::Window, given, kRaffleDesign, FormTwips(lists)) {
+frmRPrizes::frmRPrizes(PrizeLists& edited, EditorDialogs* given)
+    : PrizeListWindow(edited, nullptr, Qt::Window, given, kRaffleDesign, FormTwips(edited)) {
     setObjectName(u"frmRPrizes"_s);
     setWindowTitle(u"Raffle Prize List"_s);
     if (lists.prizeFilePath.isEmpty())

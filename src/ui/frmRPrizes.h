@@ -9,7 +9,7 @@ namespace quorvel {
 class frmRPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    explicit frmRPrizes(PrizeLists& lists, EditorDialogs* dialogs = nullptr);
+    explicit frmRPrizes(PrizeLists& edited, EditorDialogs* dialogs = nullptr);
 
 protected:
     void Unload() override;

@@ -10,7 +10,7 @@
 // Drives a prize window's controls by their design names, as the host would.
 class PrizeWindowDriver {
 public:
-    explicit PrizeWindowDriver(QWidget* window) : window(window) {}
+    explicit PrizeWindowDriver(QWidget* shown) : window(shown) {}
 
     template <class Control> Control* Named(const QString& name) const {
         auto* control = window->findChild<Control*>(name);
