@@ -144,6 +144,11 @@ private slots:
     void placesSetAndTheLastRemoved() {
         Open();
         AddThree();
+        // Nothing selected and no place set: Set and Remove change nothing.
+        Driver().Click("cmdQuorvel");
+        Driver().Click("cmdMGRemove");
+        QCOMPARE(state->gamePrizeCount, qint16(0));
+        QCOMPARE(Caption(), u"Set as 1st Prize"_s);
         Driver().SetPlaces("cmdQuorvel", {u"Tiara"_s, u"Ring"_s, u"Crown"_s});
         QCOMPARE(Label(1), u"1st - Tiara - Ann"_s);
         QCOMPARE(Label(2), u"2nd - Ring - Ann"_s);
