@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs Quorvel or its tests.
 #   scripts/dev.sh run    start the chat room stand-in and Quorvel
-#   scripts/dev.sh test   run every test (and the file readers' fuzz runs)
+#   scripts/dev.sh test   run every test, in the plain build and again under the
+#                         address and undefined-behaviour sanitizers (with the
+#                         file readers' fuzz runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,12 +29,15 @@ build() {
     cmake --build "$BUILD"
 }
 
+build_sanitized() {
+    cmake -S . -B "$BUILD/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
+    cmake --build "$BUILD/sanitize"
+}
+
 run_tests() {
     ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
-    cmake -S . -B "$BUILD/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON >/dev/null
-    cmake --build "$BUILD/fuzz" --target fuzz_all
-    ctest --test-dir "$BUILD/fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$BUILD/sanitize" --output-on-failure -j "$(nproc)"
 }
 
 run_program() {
@@ -47,6 +52,6 @@ run_program() {
 
 case "${1:-}" in
 run) install_missing && build && run_program ;;
-test) install_missing && build && run_tests ;;
+test) install_missing && build && build_sanitized && run_tests ;;
 *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

@@ -59,10 +59,13 @@ FileError ReadMacroBlock(LineReader& in, qint16 number, MacroEntry& macro) {
 }
 
 void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
-    out.WriteLine(u"[Macro "_s + NumberText(qint16(number)) + u']');
+    const QString header = u"[Macro "_s + NumberText(qint16(number)) + u']';
+    out.WriteLine(header);
     if (SortsAfterSpace(macro.text)) {
         // An empty name line would make the reader drop the text.
-        out.WriteLine(macro.name.isEmpty() ? u"Macro "_s + QString::number(number) : macro.name);
+        const QString name =
+            macro.name.isEmpty() ? u"Macro "_s + QString::number(number) : macro.name;
+        out.WriteLine(name);
         out.WriteLine(macro.text);
     }
     out.WriteLine(u"");
@@ -127,8 +130,11 @@ FileError ReadMacroSections(LineReader& in, MacroTable& table) {
 
 void WriteMacroSections(LineWriter& out, const MacroTable& table) {
     out.WriteLine(u"[Substitutions]");
-    for (int slot = 0; slot < kSubstitutionCount; ++slot)
-        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%="_s + table.substitutions[slot]);
+    for (int slot = 0; slot < kSubstitutionCount; ++slot) {
+        const QString line =
+            u"%sub"_s + QString::number(slot) + u"%="_s + table.substitutions[slot];
+        out.WriteLine(line);
+    }
     out.WriteLine(u"");
     for (int number = 1; number <= kMacroCount; ++number)
         WriteMacroBlock(out, number, table.macros[number]);

@@ -76,8 +76,10 @@ QString QuotedField(QString text) {
 
 void WriteEntries(LineWriter& out, std::span<const PrizeEntry> entries) {
     for (const PrizeEntry& entry : entries.subspan(1)) {
-        if (SortsAfterSpace(entry.prize))
-            out.WriteLine(QuotedField(entry.prize) + u',' + QuotedField(entry.donor));
+        if (!SortsAfterSpace(entry.prize))
+            continue;
+        const QString line = QuotedField(entry.prize) + u',' + QuotedField(entry.donor);
+        out.WriteLine(line);
     }
 }
 

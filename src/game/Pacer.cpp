@@ -7,8 +7,8 @@
 
 namespace quorvel {
 
-Pacer::Pacer(GameState& state, Ticker& timer1) : state(state), timer1(timer1) {
-    timer1.onTick = [this] { OnTick(); };
+Pacer::Pacer(GameState& gameState, Ticker& pacingTimer) : state(gameState), timer1(pacingTimer) {
+    pacingTimer.onTick = [this] { OnTick(); };
 }
 
 void Pacer::OnTick() {

@@ -191,7 +191,8 @@ void TestPrizeFile::qualifyingSlots() {
     state->gamePrizes[1] = {prize, u"Mira"_s};
 
     const QByteArray line = "\"" + prize.toLatin1() + "\",\"Mira\"\r\n";
-    QCOMPARE(Written(*state).contains("[Game Prizes]\r\n" + line), written);
+    const QByteArray section = "[Game Prizes]\r\n" + line;
+    QCOMPARE(Written(*state).contains(section), written);
 }
 
 void TestPrizeFile::quoteInsideATextBecomesAnApostrophe() {
