@@ -11,8 +11,6 @@
 #include <array>
 #include <limits>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace quorvel {
 namespace {
 
