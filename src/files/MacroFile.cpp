@@ -1,6 +1,5 @@
 #include "MacroFile.h"
 
-#include "FileBytes.h"
 #include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
@@ -71,14 +70,6 @@ void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
     out.WriteLine(u"");
 }
 
-FileError ReadMacroPath(MacroTable& table) {
-    QByteArray bytes;
-    if (FileError error = ReadFileBytes(table.macroFilePath, bytes); error.IsError())
-        return error;
-    LineReader in(bytes);
-    return ReadMacroSections(in, table);
-}
-
 } // namespace
 
 FileError ReadSubstitutions(LineReader& in, MacroTable& table) {
@@ -145,16 +136,13 @@ void WriteMacroSections(LineWriter& out, const MacroTable& table) {
 FileError ReadMacroFile(MacroTable& table, FileUi& ui) {
     if (table.macroFilePath.isEmpty())
         return {};
-    return RunFileOperation(ui, FileTask::ReadMacroFile, table.macroFilePath,
-                            [&table] { return ReadMacroPath(table); });
+    return LoadLines(ui, FileTask::ReadMacroFile, table.macroFilePath,
+                     [&table](LineReader& in) { return ReadMacroSections(in, table); });
 }
 
 FileError WriteMacroFile(const MacroTable& table, FileUi& ui) {
-    return RunFileOperation(ui, FileTask::Write, table.macroFilePath, [&table] {
-        LineWriter out;
-        WriteMacroSections(out, table);
-        return WriteFileBytes(table.macroFilePath, out.Bytes());
-    });
+    return SaveLines(ui, table.macroFilePath, table.macroFilePath,
+                     [&table](LineWriter& out) { WriteMacroSections(out, table); });
 }
 
 } // namespace quorvel

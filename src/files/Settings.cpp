@@ -48,12 +48,9 @@ bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& u
 // so the host knows the next start will not find today's choices.
 void WriteSettings(const StoredSettings& state, const QString& programFolder, QPoint windowTwips,
                    FileUi& ui) {
-    const auto write = [&] {
-        LineWriter out;
-        WriteSettingsSections(out, state, windowTwips);
-        return WriteFileBytes(SettingsPath(programFolder), out.Bytes());
-    };
-    RunFileOperation(ui, FileTask::Write, kSettingsFileName.toString(), write, Hourglass::Keep);
+    SaveLines(
+        ui, SettingsPath(programFolder), kSettingsFileName.toString(),
+        [&](LineWriter& out) { WriteSettingsSections(out, state, windowTwips); }, Hourglass::Keep);
 }
 
 } // namespace quorvel
