@@ -4,11 +4,13 @@
 #   scripts/dev.sh test   run every test, in the plain build and again under the
 #                         address and undefined-behaviour sanitizers (with the
 #                         file readers' fuzz runs)
+#   scripts/dev.sh package  build the Debian package in the build folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD=${QUORVEL_BUILD_DIR:-build}
-PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream)
 
 install_missing() {
     local missing=()
@@ -40,6 +42,10 @@ run_tests() {
     ctest --test-dir "$BUILD/sanitize" --output-on-failure -j "$(nproc)"
 }
 
+build_package() {
+    (cd "$BUILD" && cpack -G DEB)
+}
+
 run_program() {
     local socket="${WADAPI_SOCKET:-${XDG_RUNTIME_DIR:-/tmp}/wadapi-$(id -un)}"
     export WADAPI_SOCKET="$socket"
@@ -53,5 +59,6 @@ run_program() {
 case "${1:-}" in
 run) install_missing && build && run_program ;;
 test) install_missing && build && build_sanitized && run_tests ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+package) install_missing && build && build_package ;;
+*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

@@ -2,6 +2,7 @@
 
 #include "core/RoomCommandLine.h"
 #include "core/RoomRuntime.h"
+#include "core/RoomServer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +11,16 @@
 #include <memory>
 
 namespace {
+
+// Without a window, scripts that start a plug-in against the room learn here
+// that it got through.
+void ReportRegistrations(room::RoomServer& server, QTextStream& err) {
+    QObject::connect(&server, &room::RoomServer::handled,
+                     [&err](const QString& op, const QString& status) {
+                         if (op == QLatin1String("register") && status == QLatin1String("0"))
+                             err << "quorvel-room: a plug-in registered" << Qt::endl;
+                     });
+}
 
 int Run(QCoreApplication& app, bool withWindow) {
     room::RoomCommandLine commandLine;
@@ -35,6 +46,8 @@ int Run(QCoreApplication& app, bool withWindow) {
     if (withWindow) {
         window = std::make_unique<room::RoomWindow>(runtime);
         window->show();
+    } else {
+        ReportRegistrations(runtime.Server(), err);
     }
     return app.exec();
 }
