@@ -59,4 +59,6 @@ start_against_room() {
     wait_until 30 registered || fail "$quorvel did not register with the room in 30 s"
     is_running "$QUORVEL_PID" || fail "$quorvel ended at start: $(cat "$WORK/quorvel.log")"
     echo "ok: $quorvel started and registered with quorvel-room"
+    # An installed program keeps its files in the user's data folder.
+    [ -d "$XDG_DATA_HOME/quorvel" ] || fail "$quorvel did not make its data folder"
 }
