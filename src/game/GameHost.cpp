@@ -153,7 +153,7 @@ void GameHost::StayOnTopClick() {
 }
 
 void GameHost::AboutClick() {
-    view.ShowAbout();
+    view.ShowAbout(environment.programFolder);
 }
 
 void GameHost::Frame1MouseMove() {

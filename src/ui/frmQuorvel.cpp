@@ -1,5 +1,6 @@
 #include "frmQuorvel.h"
 
+#include "FileDialogs.h"
 #include "Fonts.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QMessageBox>
 
@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kFormWidthTwips = 2655;
 constexpr int kFormHeightTwips = 7155;
-
-// "Questions (*.TXT) | *.txt" as the Qt dialog wants it.
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    if (parts.size() < 2)
-        return filter;
-    QString description = parts[0].trimmed();
-    description.truncate(description.indexOf(u'(') >= 0 ? description.indexOf(u'(')
-                                                        : description.size());
-    const QString pattern = parts[1].trimmed();
-    return description.trimmed() + QStringLiteral(" (") + pattern + u' ' + pattern.toUpper() + u')';
-}
 
 Qt::CursorShape Shape(Pointer pointer) {
     switch (pointer) {
@@ -83,7 +71,7 @@ bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
 QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
     if (fileChooser)
         return fileChooser(filter);
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QtFilter(filter));
+    return OpenFileDialog(this, dialogFolder, filter);
 }
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
@@ -110,9 +98,9 @@ void frmQuorvel::SetStayOnTop(bool onTop) {
         show();
 }
 
-void frmQuorvel::ShowAbout() {
+void frmQuorvel::ShowAbout(const QString& programFolder) {
     if (!about)
-        about = new frmAbout(this);
+        about = new frmAbout(programFolder, this);
     about->show();
     about->raise();
 }

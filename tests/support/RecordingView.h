@@ -26,6 +26,7 @@ public:
     QPoint placeTwips = quorvel::kMainWindowPlaceTwips;
     bool onTop = false;
     int aboutShown = 0;
+    QString aboutFolder;
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
 
@@ -67,7 +68,10 @@ public:
     QPoint WindowPlaceTwips() const override { return placeTwips; }
     void MoveWindowTwips(QPoint place) override { placeTwips = place; }
     void SetStayOnTop(bool on) override { onTop = on; }
-    void ShowAbout() override { ++aboutShown; }
+    void ShowAbout(const QString& programFolder) override {
+        ++aboutShown;
+        aboutFolder = programFolder;
+    }
     void ShowMessage(const QString& text, const QString& title) override {
         messages.append({text, title});
     }

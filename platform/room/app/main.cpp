@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include <memory>
@@ -61,5 +62,8 @@ int main(int argc, char** argv) {
         return Run(app, false);
     }
     QApplication app(argc, argv);
+    // The rehearsal room's menu entry, and the icon that it shares with Quorvel.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelRoom"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvel.Quorvel")));
     return Run(app, true);
 }
