@@ -13,6 +13,9 @@ if [ "$(id -u)" -ne 0 ]; then
         "CI runs them as root and does this step."
     exit $SKIPPED
 fi
+# Test runs of other work trees on this machine take their turns.
+exec 9>"/tmp/quorvel-package-apt.lock"
+flock -w 240 9 || fail "another test run holds /tmp/quorvel-package-apt.lock"
 if dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q "install ok installed"; then
     echo "SKIPPED: quorvel is installed on this machine already; this check leaves it alone."
     exit $SKIPPED
