@@ -32,7 +32,7 @@ for entry in "$APPS"/*.desktop; do
     [ -x "$USR/bin/$program" ] || fail "$entry starts $program, which is not installed"
     [ -f "$ICONS/scalable/apps/$icon.svg" ] || fail "$entry names the icon $icon, which is missing"
     for size in 16 24 32 48 64 128 256; do
-        file "$ICONS/${size}x$size/apps/$icon.png" | grep -q "$size x $size" ||
+        [[ "$(file "$ICONS/${size}x$size/apps/$icon.png")" == *"$size x $size"* ]] ||
             fail "$icon has no ${size}x$size bitmap"
     done
 done
@@ -43,7 +43,7 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 
 for page in quorvel quorvel-room; do
     gzip -t "$USR/share/man/man1/$page.1.gz" || fail "the manual page of $page"
-    zcat "$USR/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" ||
+    grep -q "^\.TH ${page^^} 1" <<<"$(zcat "$USR/share/man/man1/$page.1.gz")" ||
         fail "the manual page of $page has no title line"
 done
 

@@ -16,7 +16,8 @@ fi
 # Test runs of other work trees on this machine take their turns.
 exec 9>"/tmp/quorvel-package-apt.lock"
 flock -w 240 9 || fail "another test run holds /tmp/quorvel-package-apt.lock"
-if dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q "install ok installed"; then
+status() { dpkg-query -W -f='${Status}' quorvel 2>/dev/null || true; }
+if [ "$(status)" = "install ok installed" ]; then
     echo "SKIPPED: quorvel is installed on this machine already; this check leaves it alone."
     exit $SKIPPED
 fi
@@ -39,7 +40,7 @@ start_against_room /usr/bin/quorvel /usr/bin/quorvel-room
 stop_programs
 
 remove_package || fail "apt-get remove: $(cat "$WORK/remove.log")"
-! dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q installed ||
+[[ "$(status)" != *installed* ]] ||
     fail "quorvel is still known to dpkg after the removal"
 while read -r file; do
     [ ! -e "$file" ] || fail "$file is left behind after the removal"

@@ -22,7 +22,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6netw
         fail "Depends lacks a versioned $library: $depends"
 done
 ! grep -q wadapi <<<"$depends" || fail "Depends names the package's own library: $depends"
-dpkg-deb --info "$DEB" | grep -q '^ Description: ' || fail "no description"
+grep -q '^ Description: ' <<<"$(dpkg-deb --info "$DEB")" || fail "no description"
 
 dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's:^\./:/:' >"$WORK/contents"
 for path in /usr/bin/quorvel /usr/bin/quorvel-room \
@@ -36,13 +36,14 @@ for path in /usr/bin/quorvel /usr/bin/quorvel-room \
 done
 grep -Eqx '/usr/lib(/[^/]+)?/quorvel/libwadapi\.so' "$WORK/contents" ||
     fail "the package lacks the plug-in library in a quorvel folder under /usr/lib"
-! grep -v '^/usr/' "$WORK/contents" | grep -q . || fail "files outside /usr: $(grep -v '^/usr/' "$WORK/contents")"
+outside=$(grep -v '^/usr/' "$WORK/contents" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
 
 # The programs are stripped and carry no path of the machine that built them.
 dpkg-deb -x "$DEB" "$WORK/unpacked"
 for program in quorvel quorvel-room; do
-    file "$WORK/unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+    [[ "$(file "$WORK/unpacked/usr/bin/$program")" == *", stripped"* ]] || fail "$program is not stripped"
 done
-! readelf -d "$WORK/unpacked/usr/bin/quorvel" | grep -q "$BUILD" ||
+! grep -q "$BUILD" <<<"$(readelf -d "$WORK/unpacked/usr/bin/quorvel")" ||
     fail "quorvel's RUNPATH names the build folder"
 echo "ok: $DEB holds the programs, the library and the desktop files, with its dependencies"
