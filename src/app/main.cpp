@@ -6,10 +6,10 @@
 #include "game/SingleInstance.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/AppIcon.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
-#include <QIcon>
 
 using namespace std::chrono_literals;
 
@@ -17,10 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the user's data folder, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
-    // The menu entry and the icon that the install puts on the desktop.
-    const QString desktopId = QStringLiteral("org.quorvel.Quorvel");
-    QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
+    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
+    QApplication::setWindowIcon(quorvel::AppIcon());
     const QString programFolder = quorvel::ChooseProgramFolder(
         quorvel::RunningProgramFolderFacts(QStringLiteral(QUORVEL_BUILD_FOLDER)));
     quorvel::MakeProgramFolder(programFolder);

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AppIcon.h"
 #include "Fonts.h"
 #include "Twips.h"
 #include "game/Version.h"
@@ -7,10 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace quorvel {
 namespace {
@@ -32,10 +31,7 @@ frmAbout::frmAbout(const QString& programFolder, QWidget* parent)
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(Px(QRect(240, 240, 540, 540)));
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull())
-        icon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    picIcon->setPixmap(icon.pixmap(Px(540), Px(540)));
+    picIcon->setPixmap(AppIcon().pixmap(Px(540), Px(540)));
 
     AddLabel("lblTitle", AppTitle(), QRect(960, 240, 3885, 480), WorldsAwayFont(19.5));
     AddLabel("lblVersion", QStringLiteral("Version ") + VersionText(), QRect(960, 960, 3885, 225),

@@ -151,6 +151,8 @@ private slots:
         auto* lblFolder = about->findChild<QLabel*>(QStringLiteral("lblFolder"));
         QCOMPARE(lblFolder->text(), QStringLiteral("Files in ") + folder->path());
         QCOMPARE(lblFolder->toolTip(), folder->path());
+        // The icon built into the program stands in where no icon theme has it.
+        QVERIFY(!about->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
         auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
         QVERIFY(ok->isDefault());
         QTest::keyClick(about, Qt::Key_Escape);
