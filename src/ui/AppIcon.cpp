@@ -3,7 +3,7 @@
 namespace quorvel {
 
 QString DesktopId() {
-    return QStringLiteral("org.quorvel.Quorvel");
+    return QStringLiteral(QUORVEL_APP_ID);
 }
 
 QIcon AppIcon() {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The rehearsal room's menu entry, and the icon that it shares with Quorvel.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelRoom"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvel.Quorvel")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID "Room"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID)));
     return Run(app, true);
 }
