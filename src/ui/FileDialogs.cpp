@@ -22,8 +22,7 @@ QString QtFilter(const QString& filter) {
 
 } // namespace
 
-FileDialogFolder::FileDialogFolder(QString documentsFolder)
-    : documentsFolder(std::move(documentsFolder)) {}
+FileDialogFolder::FileDialogFolder(QString documents) : documentsFolder(std::move(documents)) {}
 
 QString FileDialogFolder::StartFolder() const {
     return lastFolder.isEmpty() ? documentsFolder : lastFolder;

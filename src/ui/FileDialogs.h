@@ -10,7 +10,7 @@ namespace quorvel {
 // last in any of them, and until then in the user's documents folder.
 class FileDialogFolder {
 public:
-    explicit FileDialogFolder(QString documentsFolder = DocumentsFolder());
+    explicit FileDialogFolder(QString documents = DocumentsFolder());
 
     QString StartFolder() const;
     // An empty name, as from a cancelled dialog, changes nothing.
