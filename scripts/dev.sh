@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs Quorvel or its tests.
 #   scripts/dev.sh run    start the chat room stand-in and Quorvel
-#   scripts/dev.sh test   run every test (and the file readers' fuzz runs)
+#   scripts/dev.sh test   run every test, in the plain build and again under the
+#                         address and undefined-behaviour sanitizers (with the
+#                         file readers' fuzz runs)
+#   scripts/dev.sh package  build the Debian package in the build folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD=${QUORVEL_BUILD_DIR:-build}
-PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream)
 
 install_missing() {
     local missing=()
@@ -27,12 +31,19 @@ build() {
     cmake --build "$BUILD"
 }
 
+build_sanitized() {
+    cmake -S . -B "$BUILD/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
+    cmake --build "$BUILD/sanitize"
+}
+
 run_tests() {
     ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
-    cmake -S . -B "$BUILD/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON >/dev/null
-    cmake --build "$BUILD/fuzz" --target fuzz_all
-    ctest --test-dir "$BUILD/fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$BUILD/sanitize" --output-on-failure -j "$(nproc)"
+}
+
+build_package() {
+    (cd "$BUILD" && cpack -G DEB)
 }
 
 run_program() {
@@ -47,6 +58,7 @@ run_program() {
 
 case "${1:-}" in
 run) install_missing && build && run_program ;;
-test) install_missing && build && run_tests ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+test) install_missing && build && build_sanitized && run_tests ;;
+package) install_missing && build && build_package ;;
+*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

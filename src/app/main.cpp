@@ -1,3 +1,4 @@
+#include "files/ProgramFolder.h"
 #include "game/Clock.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
@@ -5,6 +6,7 @@
 #include "game/SingleInstance.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/AppIcon.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
@@ -13,6 +15,13 @@ using namespace std::chrono_literals;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Names the user's data folder, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
+    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
+    QApplication::setWindowIcon(quorvel::AppIcon());
+    const QString programFolder = quorvel::ChooseProgramFolder(
+        quorvel::RunningProgramFolderFacts(QStringLiteral(QUORVEL_BUILD_FOLDER)));
+    quorvel::MakeProgramFolder(programFolder);
     quorvel::GameState state;
     quorvel::WadapiLibrary library;
     quorvel::WApi link(library);
@@ -22,7 +31,7 @@ int main(int argc, char* argv[]) {
     quorvel::SingleInstance instance;
     quorvel::frmQuorvel window;
     quorvel::GameHost game(state, window, link,
-                           {QCoreApplication::applicationDirPath(), timer1, secondTimer, clock,
+                           {programFolder, timer1, secondTimer, clock,
                             [&instance] { return instance.AnotherIsRunning(); }});
     window.Attach(game);
     if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)

@@ -26,6 +26,10 @@ FailureMessage FailureMessageFor(FileTask task, const FileError& error, const QS
                 u"Problem with Macro File"_s};
     case FileTask::ReadPrizeFile:
         return {ReadFailureText(error, QString(), fileName), u"Problem with Prize File"_s};
+    case FileTask::ReadQuestionFile:
+        return {QString::number(error.number) + u"\r\n"_s + error.description +
+                    u"\r\nProblem with Question file."_s,
+                u"Problem with Question File"_s};
     case FileTask::ReadSettings:
         return {ProgramErrorText(error, fileName), u"Program Exiting"_s};
     case FileTask::Write:

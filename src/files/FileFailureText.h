@@ -7,7 +7,13 @@
 namespace quorvel {
 
 // The file operations whose failures the host is told about.
-enum class FileTask { ReadMacroFile, ReadPrizeFile, ReadSettings, Write };
+enum class FileTask {
+    ReadMacroFile,
+    ReadPrizeFile,
+    ReadQuestionFile,
+    ReadSettings,
+    Write,
+};
 
 struct FailureMessage {
     QString text;
@@ -15,7 +21,8 @@ struct FailureMessage {
 };
 
 // The message box of a failed operation on the file named fileName; every
-// failure text of the files is built here.
+// error box of the program's files is built here. The question file's box
+// does not name its file.
 FailureMessage FailureMessageFor(FileTask task, const FileError& error, const QString& fileName);
 
 } // namespace quorvel

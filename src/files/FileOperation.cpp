@@ -1,6 +1,9 @@
 #include "FileOperation.h"
 
+#include "FileBytes.h"
 #include "FileUi.h"
+#include "LineReader.h"
+#include "LineWriter.h"
 
 namespace quorvel {
 
@@ -16,6 +19,27 @@ FileError RunFileOperation(FileUi& ui, FileTask task, const QString& fileName,
         ui.ShowMessage(message.text, message.title);
     }
     return error;
+}
+
+FileError LoadLines(FileUi& ui, FileTask task, const QString& path,
+                    const std::function<FileError(LineReader&)>& read) {
+    return RunFileOperation(ui, task, path, [&] {
+        QByteArray bytes;
+        if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
+            return error;
+        LineReader in(bytes);
+        return read(in);
+    });
+}
+
+FileError SaveLines(FileUi& ui, const QString& path, const QString& shownName,
+                    const std::function<void(LineWriter&)>& write, Hourglass hourglass) {
+    const auto save = [&] {
+        LineWriter out;
+        write(out);
+        return WriteFileBytes(path, out.Bytes());
+    };
+    return RunFileOperation(ui, FileTask::Write, shownName, save, hourglass);
 }
 
 } // namespace quorvel

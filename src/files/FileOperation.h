@@ -10,6 +10,8 @@
 namespace quorvel {
 
 class FileUi;
+class LineReader;
+class LineWriter;
 
 // Whether the operation shows the hourglass itself, or runs inside a step
 // that sets the pointer on its own.
@@ -20,5 +22,15 @@ enum class Hourglass { Show, Keep };
 FileError RunFileOperation(FileUi& ui, FileTask task, const QString& fileName,
                            const std::function<FileError()>& operation,
                            Hourglass hourglass = Hourglass::Show);
+
+// The whole file at path, handed to read line by line, as one operation.
+FileError LoadLines(FileUi& ui, FileTask task, const QString& path,
+                    const std::function<FileError(LineReader&)>& read);
+
+// The lines that write puts out, saved at path in one step, as one operation
+// whose failure box names the file shownName.
+FileError SaveLines(FileUi& ui, const QString& path, const QString& shownName,
+                    const std::function<void(LineWriter&)>& write,
+                    Hourglass hourglass = Hourglass::Show);
 
 } // namespace quorvel

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-LineReader::LineReader(QByteArray bytes) : bytes(std::move(bytes)) {}
+LineReader::LineReader(QByteArray fileBytes) : bytes(std::move(fileBytes)) {}
 
 bool LineReader::AtEnd() const {
     return position >= bytes.size();

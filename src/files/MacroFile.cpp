@@ -1,6 +1,5 @@
 #include "MacroFile.h"
 
-#include "FileBytes.h"
 #include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
@@ -59,21 +58,16 @@ FileError ReadMacroBlock(LineReader& in, qint16 number, MacroEntry& macro) {
 }
 
 void WriteMacroBlock(LineWriter& out, int number, const MacroEntry& macro) {
-    out.WriteLine(u"[Macro "_s + NumberText(qint16(number)) + u']');
+    const QString header = u"[Macro "_s + NumberText(qint16(number)) + u']';
+    out.WriteLine(header);
     if (SortsAfterSpace(macro.text)) {
         // An empty name line would make the reader drop the text.
-        out.WriteLine(macro.name.isEmpty() ? u"Macro "_s + QString::number(number) : macro.name);
+        const QString name =
+            macro.name.isEmpty() ? u"Macro "_s + QString::number(number) : macro.name;
+        out.WriteLine(name);
         out.WriteLine(macro.text);
     }
     out.WriteLine(u"");
-}
-
-FileError ReadMacroPath(MacroTable& table) {
-    QByteArray bytes;
-    if (FileError error = ReadFileBytes(table.macroFilePath, bytes); error.IsError())
-        return error;
-    LineReader in(bytes);
-    return ReadMacroSections(in, table);
 }
 
 } // namespace
@@ -127,8 +121,11 @@ FileError ReadMacroSections(LineReader& in, MacroTable& table) {
 
 void WriteMacroSections(LineWriter& out, const MacroTable& table) {
     out.WriteLine(u"[Substitutions]");
-    for (int slot = 0; slot < kSubstitutionCount; ++slot)
-        out.WriteLine(u"%sub"_s + QString::number(slot) + u"%="_s + table.substitutions[slot]);
+    for (int slot = 0; slot < kSubstitutionCount; ++slot) {
+        const QString line =
+            u"%sub"_s + QString::number(slot) + u"%="_s + table.substitutions[slot];
+        out.WriteLine(line);
+    }
     out.WriteLine(u"");
     for (int number = 1; number <= kMacroCount; ++number)
         WriteMacroBlock(out, number, table.macros[number]);
@@ -139,16 +136,13 @@ void WriteMacroSections(LineWriter& out, const MacroTable& table) {
 FileError ReadMacroFile(MacroTable& table, FileUi& ui) {
     if (table.macroFilePath.isEmpty())
         return {};
-    return RunFileOperation(ui, FileTask::ReadMacroFile, table.macroFilePath,
-                            [&table] { return ReadMacroPath(table); });
+    return LoadLines(ui, FileTask::ReadMacroFile, table.macroFilePath,
+                     [&table](LineReader& in) { return ReadMacroSections(in, table); });
 }
 
 FileError WriteMacroFile(const MacroTable& table, FileUi& ui) {
-    return RunFileOperation(ui, FileTask::Write, table.macroFilePath, [&table] {
-        LineWriter out;
-        WriteMacroSections(out, table);
-        return WriteFileBytes(table.macroFilePath, out.Bytes());
-    });
+    return SaveLines(ui, table.macroFilePath, table.macroFilePath,
+                     [&table](LineWriter& out) { WriteMacroSections(out, table); });
 }
 
 } // namespace quorvel

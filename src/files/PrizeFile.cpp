@@ -1,6 +1,5 @@
 #include "PrizeFile.h"
 
-#include "FileBytes.h"
 #include "FileOperation.h"
 #include "LineReader.h"
 #include "LineWriter.h"
@@ -76,21 +75,14 @@ QString QuotedField(QString text) {
 
 void WriteEntries(LineWriter& out, std::span<const PrizeEntry> entries) {
     for (const PrizeEntry& entry : entries.subspan(1)) {
-        if (SortsAfterSpace(entry.prize))
-            out.WriteLine(QuotedField(entry.prize) + u',' + QuotedField(entry.donor));
+        if (!SortsAfterSpace(entry.prize))
+            continue;
+        const QString line = QuotedField(entry.prize) + u',' + QuotedField(entry.donor);
+        out.WriteLine(line);
     }
 }
 
 constexpr QStringView kEmptyEntry = u"\"\",\"\"";
-
-FileError ReadPrizePath(PrizeLists& lists) {
-    QByteArray bytes;
-    if (FileError error = ReadFileBytes(lists.prizeFilePath, bytes); error.IsError())
-        return error;
-    LineReader in(bytes);
-    ReadPrizeSections(in, lists);
-    return {};
-}
 
 } // namespace
 
@@ -149,16 +141,15 @@ void WritePrizeSections(LineWriter& out, const PrizeLists& lists) {
 FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui) {
     if (lists.prizeFilePath.isEmpty())
         return {};
-    return RunFileOperation(ui, FileTask::ReadPrizeFile, lists.prizeFilePath,
-                            [&lists] { return ReadPrizePath(lists); });
+    return LoadLines(ui, FileTask::ReadPrizeFile, lists.prizeFilePath, [&lists](LineReader& in) {
+        ReadPrizeSections(in, lists);
+        return FileError{};
+    });
 }
 
 FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui) {
-    return RunFileOperation(ui, FileTask::Write, lists.prizeFilePath, [&lists] {
-        LineWriter out;
-        WritePrizeSections(out, lists);
-        return WriteFileBytes(lists.prizeFilePath, out.Bytes());
-    });
+    return SaveLines(ui, lists.prizeFilePath, lists.prizeFilePath,
+                     [&lists](LineWriter& out) { WritePrizeSections(out, lists); });
 }
 
 } // namespace quorvel

@@ -15,10 +15,6 @@ namespace {
 
 constexpr QStringView kSettingsFileName = u"quorvel.ini";
 
-QString SettingsPath(const QString& programFolder) {
-    return QDir(programFolder).filePath(kSettingsFileName.toString());
-}
-
 FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state, FileUi& ui) {
     const NamedFileReaders files{
         [&ui](MacroTable& macros) { ReadMacroFile(macros, ui); },
@@ -29,6 +25,10 @@ FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state, File
 }
 
 } // namespace
+
+QString SettingsPath(const QString& programFolder) {
+    return QDir(programFolder).filePath(kSettingsFileName.toString());
+}
 
 // A missing file is a first start, not a failure.
 bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& ui) {
@@ -48,12 +48,9 @@ bool ReadSettings(StoredSettings& state, const QString& programFolder, FileUi& u
 // so the host knows the next start will not find today's choices.
 void WriteSettings(const StoredSettings& state, const QString& programFolder, QPoint windowTwips,
                    FileUi& ui) {
-    const auto write = [&] {
-        LineWriter out;
-        WriteSettingsSections(out, state, windowTwips);
-        return WriteFileBytes(SettingsPath(programFolder), out.Bytes());
-    };
-    RunFileOperation(ui, FileTask::Write, kSettingsFileName.toString(), write, Hourglass::Keep);
+    SaveLines(
+        ui, SettingsPath(programFolder), kSettingsFileName.toString(),
+        [&](LineWriter& out) { WriteSettingsSections(out, state, windowTwips); }, Hourglass::Keep);
 }
 
 } // namespace quorvel

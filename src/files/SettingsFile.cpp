@@ -11,8 +11,6 @@
 #include <array>
 #include <limits>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace quorvel {
 namespace {
 
@@ -61,6 +59,11 @@ FileError ReadSectionAt(const QString& line, LineReader& in, StoredSettings& sta
     return {};
 }
 
+void WriteSetting(LineWriter& out, QStringView key, const QString& value) {
+    const QString line = key + u'=' + value;
+    out.WriteLine(line);
+}
+
 qint16 ClampToInt16(int value) {
     return qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(),
                                   std::numeric_limits<qint16>::max()));
@@ -101,15 +104,15 @@ FileError ReadSettingsSection(LineReader& in, StoredSettings& state,
 
 void WriteSettingsSections(LineWriter& out, const StoredSettings& state, QPoint windowTwips) {
     out.WriteLine(u"[Settings]");
-    out.WriteLine(u"Mode="_s + NumberText(state.answerMode));
-    out.WriteLine(u"Delay="_s + NumberText(state.delayLevel));
-    out.WriteLine(u"Left="_s + NumberText(ClampToInt16(windowTwips.x())));
-    out.WriteLine(u"Top="_s + NumberText(ClampToInt16(windowTwips.y())));
-    out.WriteLine(u"OnTop="_s + TrueFalseText(state.stayOnTop));
+    WriteSetting(out, u"Mode", NumberText(state.answerMode));
+    WriteSetting(out, u"Delay", NumberText(state.delayLevel));
+    WriteSetting(out, u"Left", NumberText(ClampToInt16(windowTwips.x())));
+    WriteSetting(out, u"Top", NumberText(ClampToInt16(windowTwips.y())));
+    WriteSetting(out, u"OnTop", TrueFalseText(state.stayOnTop));
     if (!state.macroFilePath.isEmpty())
-        out.WriteLine(u"MacroFile="_s + state.macroFilePath);
+        WriteSetting(out, u"MacroFile", state.macroFilePath);
     if (!state.prizeFilePath.isEmpty())
-        out.WriteLine(u"PrizeFile="_s + state.prizeFilePath);
+        WriteSetting(out, u"PrizeFile", state.prizeFilePath);
     out.WriteLine(u"");
     if (state.macroFilePath.isEmpty())
         WriteMacroSections(out, state);

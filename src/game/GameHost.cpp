@@ -18,11 +18,13 @@ constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::H
 
 } // namespace
 
-GameHost::GameHost(GameState& state, MainView& view, WApi& link, GameEnvironment environment)
-    : state(state), view(view), link(link), environment(std::move(environment)),
-      pacer(state, this->environment.timer1) {
+GameHost::GameHost(GameState& gameState, MainView& mainView, WApi& hostLink,
+                   GameEnvironment gameEnvironment)
+    : state(gameState), view(mainView), link(hostLink), environment(std::move(gameEnvironment)),
+      pacer(this->environment.timer1) {
     this->environment.secondTimer.onTick = [this] { OnSecondTick(); };
-    link.SetNotice([this](const QString& message) { this->view.SetText(TextBox::Text3, message); });
+    hostLink.SetNotice(
+        [this](const QString& message) { this->view.SetText(TextBox::Text3, message); });
 }
 
 GameHost::LoadResult GameHost::Load() {
@@ -151,7 +153,7 @@ void GameHost::StayOnTopClick() {
 }
 
 void GameHost::AboutClick() {
-    view.ShowAbout();
+    view.ShowAbout(environment.programFolder);
 }
 
 void GameHost::Frame1MouseMove() {

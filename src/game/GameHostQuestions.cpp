@@ -6,6 +6,7 @@
 #include "HostName.h"
 #include "MainView.h"
 #include "QuestionFile.h"
+#include "files/FileFailureText.h"
 #include "link/WApi.h"
 
 namespace quorvel {
@@ -37,7 +38,9 @@ void GameHost::LoadQuestions() {
     state.questionFilePath = dialogFileName;
     const QuestionFileResult read = ReadQuestionFile(state, dialogFileName);
     if (read.error.IsError()) {
-        view.ShowMessage(QuestionFileFailureText(read.error), QuestionFileFailureTitle());
+        const FailureMessage failure =
+            FailureMessageFor(FileTask::ReadQuestionFile, read.error, dialogFileName);
+        view.ShowMessage(failure.text, failure.title);
         view.SetPointer(Pointer::Default);
         return;
     }

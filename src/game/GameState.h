@@ -68,7 +68,6 @@ struct GameState : StoredSettings {
     QString hostName;
     QString logFilePath;
     qint16 elapsedSeconds = 0;
-    qint16 tickCount = 0;
     qint16 countdownActive = 0;
 
     // Players and answers
@@ -79,7 +78,6 @@ struct GameState : StoredSettings {
     qint16 answerCount = 0;
     std::array<QString, kMaxRemovedAnswers + 1> removedAnswers{};
     qint16 removedAnswerCount = 0;
-    QString answerMarker;
 
     // Finish
     std::array<PlaceWinner, kMaxPlaces + 1> placeWinners{};

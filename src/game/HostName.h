@@ -10,9 +10,9 @@ struct HostNameReading {
     // The welcome line stands somewhere in the chat text; until it does the
     // caller captures again.
     bool welcomeFound = false;
-    // The host's name in front of the last welcome line; none when the chat
-    // text shows that line in a form without ": ****", or with nothing in
-    // front of it.
+    // The host's name on the line of the last welcome line; none when the
+    // chat text shows that line without ": " right in front of it, or with
+    // nothing ahead of the colon.
     std::optional<QString> name;
 };
 

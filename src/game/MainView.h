@@ -89,7 +89,9 @@ public:
     virtual QPoint WindowPlaceTwips() const = 0;
     virtual void MoveWindowTwips(QPoint place) = 0;
     virtual void SetStayOnTop(bool onTop) = 0;
-    virtual void ShowAbout() = 0;
+    // The About window names the folder that holds the settings file and the
+    // game log.
+    virtual void ShowAbout(const QString& programFolder) = 0;
     // Shows the editor and hides the main window until the editor closes.
     virtual void OpenEditor(Editor editor) = 0;
 };

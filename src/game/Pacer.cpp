@@ -1,24 +1,21 @@
 #include "Pacer.h"
 
-#include "GameState.h"
 #include "Ticker.h"
 
 #include <QCoreApplication>
 
 namespace quorvel {
 
-Pacer::Pacer(GameState& state, Ticker& timer1) : state(state), timer1(timer1) {
-    timer1.onTick = [this] { OnTick(); };
+Pacer::Pacer(Ticker& pacingTimer) : timer1(pacingTimer) {
+    pacingTimer.onTick = [this] { OnTick(); };
 }
 
 void Pacer::OnTick() {
-    ++state.tickCount;
     ++ticksSinceStart;
 }
 
 void Pacer::Pause(qint16 units) {
     const qint64 deadline = ticksSinceStart + 2 * qint64(units);
-    state.tickCount = 0;
     ++runningPauses;
     if (!timer1.IsActive())
         timer1.Start();

@@ -4,7 +4,6 @@
 
 namespace quorvel {
 
-struct GameState;
 class Ticker;
 
 // The pacing pause on the shared timer Timer1. Pauses nest: a handler running
@@ -12,7 +11,7 @@ class Ticker;
 // number of ticks, counted against a deadline of its own.
 class Pacer {
 public:
-    Pacer(GameState& state, Ticker& timer1);
+    explicit Pacer(Ticker& timer1);
 
     // n delay units of two ticks each; events are delivered meanwhile.
     void Pause(qint16 units);
@@ -20,7 +19,6 @@ public:
 private:
     void OnTick();
 
-    GameState& state;
     Ticker& timer1;
     qint64 ticksSinceStart = 0;
     int runningPauses = 0;

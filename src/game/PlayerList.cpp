@@ -24,8 +24,8 @@ QStringList PlayerListLines(GameState& state) {
         const PlayerEntry& player = state.players[p];
         if (!player.answer.isEmpty())
             ++state.answerCount;
-        state.answerMarker = player.answer.isEmpty() ? u" -- "_s : u" + "_s;
-        lines.append(PaddedScore(player.score) + state.answerMarker + player.name);
+        const QString marker = player.answer.isEmpty() ? u" -- "_s : u" + "_s;
+        lines.append(PaddedScore(player.score) + marker + player.name);
     }
     return lines;
 }

@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace quorvel {
 namespace {
 
@@ -56,15 +54,6 @@ QuestionFileResult ReadQuestionFile(GameState& state, const QString& path) {
         state.questions[i + 1] = lines[i];
     state.questionCount = qint16(lines.size());
     return {{}, state.questionCount};
-}
-
-QString QuestionFileFailureText(const FileError& error) {
-    return QString::number(error.number) + u"\r\n"_s + error.description +
-           u"\r\nProblem with Question file."_s;
-}
-
-QString QuestionFileFailureTitle() {
-    return u"Problem with Question File"_s;
 }
 
 } // namespace quorvel

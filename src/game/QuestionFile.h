@@ -21,9 +21,4 @@ struct QuestionFileResult {
 // name is "File not found", a folder "Path/File access error").
 QuestionFileResult ReadQuestionFile(GameState& state, const QString& path);
 
-// The message box of a failed question file: number, description and
-// "Problem with Question file.", one to a line.
-QString QuestionFileFailureText(const FileError& error);
-QString QuestionFileFailureTitle();
-
 } // namespace quorvel

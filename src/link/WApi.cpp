@@ -9,9 +9,9 @@
 
 namespace quorvel {
 
-WApi::WApi(PluginLibrary& library, NameSource executableName)
-    : library(library),
-      executableName(executableName ? std::move(executableName) : CurrentExecutableName) {}
+WApi::WApi(PluginLibrary& pluginLibrary, NameSource nameSource)
+    : library(pluginLibrary),
+      executableName(nameSource ? std::move(nameSource) : CurrentExecutableName) {}
 
 QString WApi::CurrentExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

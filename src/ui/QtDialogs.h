@@ -17,7 +17,7 @@ QString QtDialogFilter(const QString& filter);
 
 class QtEditorDialogs : public EditorDialogs {
 public:
-    explicit QtEditorDialogs(QWidget* owner) : owner(owner) {}
+    explicit QtEditorDialogs(QWidget* window) : owner(window) {}
 
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;

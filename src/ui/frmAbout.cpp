@@ -1,29 +1,37 @@
 #include "frmAbout.h"
 
+#include "AppIcon.h"
 #include "Fonts.h"
 #include "Twips.h"
 #include "game/Version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace quorvel {
-frmAbout::frmAbout(QWidget* parent)
+namespace {
+
+constexpr int kFolderRowTwips = 345;
+
+} // namespace
+
+frmAbout::frmAbout(const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About ") + AppTitle());
-    setFixedSize(Px(5265), Px(2625));
+    // One row below the credit text names the folder of the program's files.
+    setFixedSize(Px(5265), Px(2625 + kFolderRowTwips));
     move(Px(2340), Px(1935));
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(Px(QRect(240, 240, 540, 540)));
-    picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    picIcon->setPixmap(AppIcon().pixmap(Px(540), Px(540)));
 
     AddLabel("lblTitle", AppTitle(), QRect(960, 240, 3885, 480), WorldsAwayFont(19.5));
     AddLabel("lblVersion", QStringLiteral("Version ") + VersionText(), QRect(960, 960, 3885, 225),
@@ -32,6 +40,7 @@ frmAbout::frmAbout(QWidget* parent)
              WorldsAwayFont(14.25));
     AddLabel("lblDisclaimer", QStringLiteral("Made by the Quorvel team for quiz hosts everywhere."),
              QRect(120, 2280, 4950, 345), font());
+    AddFolderLabel(programFolder);
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -45,6 +54,17 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK->setDefault(true);
     // Esc closes the dialog as the OK button does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmAbout::AddFolderLabel(const QString& programFolder) {
+    const QString path = QDir::toNativeSeparators(programFolder);
+    const QRect place(120, 2625, 4950, kFolderRowTwips - 60);
+    const QString prefix = QStringLiteral("Files in ");
+    QLabel* label = AddLabel("lblFolder", QString(), place, font());
+    const int room = label->width() - label->fontMetrics().horizontalAdvance(prefix);
+    label->setText(prefix + label->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    label->setToolTip(path);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 QLabel* frmAbout::AddLabel(const char* name, const QString& text, QRect twips, const QFont& font) {

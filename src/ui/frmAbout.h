@@ -10,10 +10,11 @@ namespace quorvel {
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit frmAbout(const QString& programFolder, QWidget* parent = nullptr);
 
 private:
     QLabel* AddLabel(const char* name, const QString& text, QRect twips, const QFont& font);
+    void AddFolderLabel(const QString& programFolder);
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "frmQuorvel.h"
 
+#include "FileDialogs.h"
 #include "Fonts.h"
 #include "QtDialogs.h"
 #include "Twips.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 
 namespace quorvel {
@@ -64,7 +64,7 @@ bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
 QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
     if (fileChooser)
         return fileChooser(filter);
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QtDialogFilter(filter));
+    return OpenFileDialog(this, dialogFolder, filter);
 }
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
@@ -91,9 +91,9 @@ void frmQuorvel::SetStayOnTop(bool onTop) {
         show();
 }
 
-void frmQuorvel::ShowAbout() {
+void frmQuorvel::ShowAbout(const QString& programFolder) {
     if (!about)
-        about = new frmAbout(this);
+        about = new frmAbout(programFolder, this);
     about->show();
     about->raise();
 }

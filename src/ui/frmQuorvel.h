@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialogs.h"
 #include "game/MainView.h"
 
 #include <QMainWindow>
@@ -34,6 +35,8 @@ public:
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
     void SetFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
+    // Shared by the file dialogs of this window and of the windows it opens.
+    FileDialogFolder& DialogFolder() { return dialogFolder; }
 
     void SetButtonEnabled(Button button, bool enabled) override;
     bool IsButtonEnabled(Button button) const override;
@@ -54,7 +57,7 @@ public:
     QPoint WindowPlaceTwips() const override;
     void MoveWindowTwips(QPoint place) override;
     void SetStayOnTop(bool onTop) override;
-    void ShowAbout() override;
+    void ShowAbout(const QString& programFolder) override;
     void OpenEditor(Editor editor) override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
@@ -76,6 +79,7 @@ private:
 
     GameHost* game = nullptr;
     FileChooser fileChooser;
+    FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
     std::map<Button, QPushButton*> buttons;
     std::map<Menu, QAction*> menus;

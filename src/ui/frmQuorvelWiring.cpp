@@ -34,7 +34,7 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
-    connectItem(Menu::Exit, [this, &host] {
+    connectItem(Menu::Exit, [&host] {
         host.ExitClick();
         QApplication::exit(0);
     });
@@ -49,9 +49,9 @@ void frmQuorvel::ConnectButtons(GameHost& host) {
         {Button::GetAnswers, &GameHost::cmdGetAnswersClick},
         {Button::CountDown, &GameHost::cmdCountDownClick},
     };
-    for (const auto& [button, handler] : handlers)
-        connect(buttons[button], &QPushButton::clicked, this,
-                [&host, handler] { (host.*handler)(); });
+    for (const auto& wire : handlers)
+        connect(buttons[wire.first], &QPushButton::clicked, this,
+                [&host, handler = wire.second] { (host.*handler)(); });
 }
 
 } // namespace quorvel

@@ -20,7 +20,7 @@ public:
         int total = 0;
     };
 
-    explicit Scoreboard(int mode) : mode(mode) {}
+    explicit Scoreboard(int answerMode) : mode(answerMode) {}
 
     // Takes one question's ESPs, in the order they came; the answers of the
     // question before are forgotten.

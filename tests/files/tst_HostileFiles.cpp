@@ -1,4 +1,5 @@
 #include "RecordingFileUi.h"
+#include "SectionBytes.h"
 #include "files/Flag.h"
 #include "files/LineReader.h"
 #include "files/MacroFile.h"
@@ -21,13 +22,11 @@ namespace {
 const NamedFileReaders kNoFiles{[](MacroTable&) {}, [](PrizeLists&) {}};
 
 FileError ReadAsSettings(const QByteArray& bytes, StoredSettings& state) {
-    LineReader in(bytes);
-    return ReadSettingsSections(in, state, kNoFiles);
+    return ReadFrom(bytes, ReadSettingsSections, state, kNoFiles);
 }
 
 FileError ReadAsMacros(const QByteArray& bytes, StoredSettings& state) {
-    LineReader in(bytes);
-    return ReadMacroSections(in, state);
+    return ReadFrom(bytes, ReadMacroSections, static_cast<MacroTable&>(state));
 }
 
 QByteArray AllBytes() {

@@ -1,6 +1,5 @@
 #include "RecordingFileUi.h"
-#include "files/LineReader.h"
-#include "files/LineWriter.h"
+#include "SectionBytes.h"
 #include "files/MacroFile.h"
 #include "files/MacroTable.h"
 #include "support/TestFiles.h"
@@ -21,14 +20,11 @@ std::unique_ptr<MacroTable> FreshState() {
 }
 
 FileError ReadBytes(const QByteArray& bytes, MacroTable& state) {
-    LineReader in(bytes);
-    return ReadMacroSections(in, state);
+    return ReadFrom(bytes, ReadMacroSections, state);
 }
 
 QByteArray Written(const MacroTable& state) {
-    LineWriter out;
-    WriteMacroSections(out, state);
-    return out.Bytes();
+    return WrittenBy(WriteMacroSections, state);
 }
 
 // The lines of block n as written, its header and empty line included.

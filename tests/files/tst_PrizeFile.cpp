@@ -1,6 +1,5 @@
 #include "RecordingFileUi.h"
-#include "files/LineReader.h"
-#include "files/LineWriter.h"
+#include "SectionBytes.h"
 #include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "support/TestFiles.h"
@@ -21,14 +20,11 @@ std::unique_ptr<PrizeLists> FreshState() {
 }
 
 void ReadBytes(const QByteArray& bytes, PrizeLists& state) {
-    LineReader in(bytes);
-    ReadPrizeSections(in, state);
+    ReadFrom(bytes, ReadPrizeSections, state);
 }
 
 QByteArray Written(const PrizeLists& state) {
-    LineWriter out;
-    WritePrizeSections(out, state);
-    return out.Bytes();
+    return WrittenBy(WritePrizeSections, state);
 }
 
 QByteArray Entries(int count, const char* name) {
@@ -191,7 +187,8 @@ void TestPrizeFile::qualifyingSlots() {
     state->gamePrizes[1] = {prize, u"Mira"_s};
 
     const QByteArray line = "\"" + prize.toLatin1() + "\",\"Mira\"\r\n";
-    QCOMPARE(Written(*state).contains("[Game Prizes]\r\n" + line), written);
+    const QByteArray section = "[Game Prizes]\r\n" + line;
+    QCOMPARE(Written(*state).contains(section), written);
 }
 
 void TestPrizeFile::quoteInsideATextBecomesAnApostrophe() {

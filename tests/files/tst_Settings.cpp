@@ -266,7 +266,8 @@ void TestSettings::missingMacroFileGoesOn() {
     QCOMPARE(state->stayOnTop, kTrue);
 
     const QByteArray written = folder.Write(*state, QPoint(10, 10));
-    QVERIFY(written.contains("MacroFile=" + macroPath.toLatin1() + "\r\n"));
+    const QByteArray macroLine = "MacroFile=" + macroPath.toLatin1() + "\r\n";
+    QVERIFY(written.contains(macroLine));
     QVERIFY(!written.contains("[Macro"));
     QVERIFY(!written.contains("[Substitutions]"));
     QVERIFY(written.contains("[Prizes]"));

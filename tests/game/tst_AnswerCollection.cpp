@@ -369,9 +369,10 @@ private slots:
         state->players[3] = {u"Cid"_s, QString(), 0, 0.0f, kFalse};
         state->playerCount = 3;
         state->answerCount = 5;
-        QCOMPARE(PlayerListLines(*state).size(), 3);
+        const QStringList lines = PlayerListLines(*state);
+        QCOMPARE(lines.size(), 3);
         QCOMPARE(state->answerCount, 7);
-        QCOMPARE(state->answerMarker, u" -- "_s);
+        QVERIFY(lines[1].contains(u" + Bob"_s) && lines[2].contains(u" -- Cid"_s));
     }
 
     void emptyPlayerList() {

@@ -1,5 +1,7 @@
 #include "game/HostName.h"
 
+#include "game/Announcements.h"
+
 #include <QTest>
 
 using namespace quorvel;
@@ -36,15 +38,30 @@ private slots:
             << kEarlierChat + u"Mary says "_s + kWelcome << true << false << QString();
         QTest::newRow("nothing ahead of \": ****\"")
             << u": "_s + kWelcome << true << false << QString();
-        // The 40 characters ahead of the line hold ": " and the name's last 38.
-        const QString longName = u"An avatar name of forty-five characters, long"_s;
-        QTest::newRow("long name is cut at 40 before the line")
-            << u"xxxxxxxxxx"_s + longName + u": "_s + kWelcome << true << true
-            << longName.right(38);
-        QTest::newRow("the first \": ****\" of the cut counts")
-            << u"Ann: **** hi\r\nMary: "_s + kWelcome << true << true << u"Ann"_s;
         QTest::newRow("character ahead of the colon always belongs")
             << kEarlierChat + u"Bob\u0001: "_s + kWelcome << true << true << u"Bob\u0001"_s;
+        QTest::newRow("player line with \": ****\" right before")
+            << u"Bob: ****\r\nAnn Host: "_s + kWelcome << true << true << u"Ann Host"_s;
+        QTest::newRow("host line of 60 characters with \": ****\" before")
+            << u"Ann Host: **** the game starts in a minute, get ready **** \r\nAnn Host: "_s +
+                   kWelcome
+            << true << true << u"Ann Host"_s;
+        QTest::newRow("closed row before")
+            << u"Ann Host: *  CLOSED  *  CLOSED  *  CLOSED  *\r\nAnn Host: "_s + kWelcome << true
+            << true << u"Ann Host"_s;
+        QTest::newRow("name of one character")
+            << kEarlierChat + u"A: "_s + kWelcome << true << true << u"A"_s;
+        const QString longName = u"An avatar name of forty-five characters, long"_s;
+        QTest::newRow("name of 45 characters")
+            << kEarlierChat + longName + u": "_s + kWelcome << true << true << longName;
+        QTest::newRow("welcome line not right after \": \"")
+            << u"Ann Host: ****  x "_s + kWelcome << true << false << QString();
+        QTest::newRow("short line with \": ****\" right before")
+            << u"Ann: **** hi\r\nMary: "_s + kWelcome << true << true << u"Mary"_s;
+        for (const QString& line : CountdownLines())
+            QTest::addRow("countdown line %s before", qPrintable(line.simplified()))
+                << u"Ann Host: "_s + line + u"\r\nAnn Host: "_s + kWelcome << true << true
+                << u"Ann Host"_s;
         QTest::newRow("not found")
             << kEarlierChat + u"Mary: ****  Welcome"_s << false << false << QString();
         QTest::newRow("empty chat") << QString() << false << false << QString();

@@ -1,3 +1,4 @@
+#include "files/FileFailureText.h"
 #include "game/GameState.h"
 #include "game/QuestionFile.h"
 #include "support/TestFiles.h"
@@ -111,9 +112,10 @@ private slots:
     }
 
     void failureText() {
-        QCOMPARE(QuestionFileFailureText(FileError::FileNotFound()),
-                 u"53\r\nFile not found\r\nProblem with Question file."_s);
-        QCOMPARE(QuestionFileFailureTitle(), u"Problem with Question File"_s);
+        const FailureMessage failure =
+            FailureMessageFor(FileTask::ReadQuestionFile, FileError::FileNotFound(), u"q.txt"_s);
+        QCOMPARE(failure.text, u"53\r\nFile not found\r\nProblem with Question file."_s);
+        QCOMPARE(failure.title, u"Problem with Question File"_s);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "support/HostRig.h"
+#include "support/FastTicker.h"
 
 #include "game/Pacer.h"
 
@@ -7,10 +7,11 @@
 
 using namespace quorvel;
 
-class tst_Pause : public QObject, public HostRig {
+class tst_Pause : public QObject {
     Q_OBJECT
 
-    Pacer pacer{state, timer1};
+    FastTicker timer1;
+    Pacer pacer{timer1};
 
 private slots:
     void zeroDeliversPendingEventsOnce() {
@@ -33,7 +34,6 @@ private slots:
         const int before = timer1.fired;
         pacer.Pause(qint16(units));
         QCOMPARE(timer1.fired - before, 2 * units);
-        QCOMPARE(state.tickCount, qint16(2 * units));
         QVERIFY(!timer1.IsActive());
     }
 

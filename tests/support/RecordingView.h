@@ -27,6 +27,7 @@ public:
     bool onTop = false;
     int aboutShown = 0;
     QList<quorvel::Editor> editorsOpened;
+    QString aboutFolder;
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
 
@@ -68,7 +69,10 @@ public:
     QPoint WindowPlaceTwips() const override { return placeTwips; }
     void MoveWindowTwips(QPoint place) override { placeTwips = place; }
     void SetStayOnTop(bool on) override { onTop = on; }
-    void ShowAbout() override { ++aboutShown; }
+    void ShowAbout(const QString& programFolder) override {
+        ++aboutShown;
+        aboutFolder = programFolder;
+    }
     void OpenEditor(quorvel::Editor editor) override { editorsOpened << editor; }
     void ShowMessage(const QString& text, const QString& title) override {
         messages.append({text, title});

@@ -1,14 +1,18 @@
 #include "support/FakePluginLibrary.h"
 #include "support/HostRig.h"
+#include "support/TestFiles.h"
 
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +36,22 @@ class tst_frmQuorvel : public QObject, public HostRig {
                 return;
             *text = box->windowTitle() + u'|' + box->text();
             box->accept();
+        });
+    }
+
+    // Notes the folder in which the next file dialog opens, then picks the
+    // file there, or cancels when none is given.
+    void AnswerNextFileDialog(QString* openedIn, const QString& pick = QString()) {
+        QTimer::singleShot(0, this, [openedIn, pick] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            *openedIn = dialog->directory().absolutePath();
+            if (pick.isEmpty())
+                return dialog->reject();
+            dialog->selectFile(pick);
+            // The dialog's own accept, which checks the file, is reached through QDialog.
+            static_cast<QDialog*>(dialog)->accept();
         });
     }
 
@@ -130,6 +150,11 @@ private slots:
                  QStringLiteral("Version 3.0.0"));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
                  QStringLiteral("Quorvel for VZones"));
+        auto* lblFolder = about->findChild<QLabel*>(QStringLiteral("lblFolder"));
+        QCOMPARE(lblFolder->text(), QStringLiteral("Files in ") + folder->path());
+        QCOMPARE(lblFolder->toolTip(), folder->path());
+        // The icon built into the program stands in where no icon theme has it.
+        QVERIFY(!about->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
         auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
         QVERIFY(ok->isDefault());
         QTest::keyClick(about, Qt::Key_Escape);
@@ -158,6 +183,44 @@ private slots:
         shown->close();
         QVERIFY(window->isVisible());
         QCOMPARE(lastClosed.count(), 0);
+    }
+
+    void fileDialogOpensInDocumentsThenWhereTheLastFileWas() {
+        QTemporaryDir documents;
+        QTemporaryDir questions;
+        const QString file = questions.filePath(QStringLiteral("quiz.txt"));
+        WriteFile(file, "Capital of France?\r\n");
+        window->DialogFolder() = FileDialogFolder(documents.path());
+        game->Load();
+
+        QString openedIn;
+        AnswerNextFileDialog(&openedIn, file);
+        Item("mnuLoad")->trigger();
+        QCOMPARE(openedIn, documents.path());
+        QCOMPARE(state.questionFilePath, file);
+
+        for (int cancelled = 0; cancelled < 2; ++cancelled) {
+            openedIn.clear();
+            AnswerNextFileDialog(&openedIn);
+            Item("mnuLoad")->trigger();
+            QCOMPARE(openedIn, questions.path());
+        }
+    }
+
+    void documentsFolderIsHomeWhileThereIsNone() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        const QString withoutDocuments = FileDialogFolder::DocumentsFolder();
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QString withDocuments = FileDialogFolder::DocumentsFolder();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(withoutDocuments, home.path());
+        QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents")));
+        QCOMPARE(FileDialogFolder(withDocuments).StartFolder(), withDocuments);
     }
 
     void frameMouseMoveClearsTheGuideBox() {

@@ -22,15 +22,15 @@ const QString kIntoRoom = QStringLiteral("(the room)");
 
 } // namespace
 
-RoomWindow::RoomWindow(RoomRuntime& runtime, QWidget* parent)
-    : QMainWindow(parent), runtime(runtime) {
-    setWindowTitle(QStringLiteral("Quorvel room - ") + runtime.ChatRoom().HostName());
+RoomWindow::RoomWindow(RoomRuntime& roomRuntime, QWidget* parent)
+    : QMainWindow(parent), runtime(roomRuntime) {
+    setWindowTitle(QStringLiteral("Quorvel room - ") + roomRuntime.ChatRoom().HostName());
     transcript = new QPlainTextEdit;
     transcript->setReadOnly(true);
     transcript->setObjectName(QStringLiteral("transcript"));
     // Spacing matters in the host's lines.
     transcript->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const QString& shown : runtime.ChatRoom().Transcript())
+    for (const QString& shown : roomRuntime.ChatRoom().Transcript())
         transcript->appendPlainText(shown);
     avatars = new QListWidget;
     avatars->setObjectName(QStringLiteral("avatars"));
@@ -49,11 +49,12 @@ RoomWindow::RoomWindow(RoomRuntime& runtime, QWidget* parent)
     connections = new QLabel;
     statusBar()->addPermanentWidget(connections);
 
-    Room& room = runtime.ChatRoom();
+    Room& room = roomRuntime.ChatRoom();
     connect(&room, &Room::shown, transcript, &QPlainTextEdit::appendPlainText);
     connect(&room, &Room::avatarsChanged, this, &RoomWindow::ShowAvatars);
-    connect(&runtime.Server(), &RoomServer::handled, this, &RoomWindow::ShowRequest);
-    connect(&runtime.Server(), &RoomServer::connectionsChanged, this, &RoomWindow::ShowConnections);
+    connect(&roomRuntime.Server(), &RoomServer::handled, this, &RoomWindow::ShowRequest);
+    connect(&roomRuntime.Server(), &RoomServer::connectionsChanged, this,
+            &RoomWindow::ShowConnections);
     ShowAvatars();
     ShowConnections();
     // Beside Quorvel's panel, which opens at 520,165, not under it.

@@ -2,14 +2,26 @@
 
 #include "core/RoomCommandLine.h"
 #include "core/RoomRuntime.h"
+#include "core/RoomServer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include <memory>
 
 namespace {
+
+// Without a window, scripts that start a plug-in against the room learn here
+// that it got through.
+void ReportRegistrations(room::RoomServer& server, QTextStream& err) {
+    QObject::connect(&server, &room::RoomServer::handled,
+                     [&err](const QString& op, const QString& status) {
+                         if (op == QLatin1String("register") && status == QLatin1String("0"))
+                             err << "quorvel-room: a plug-in registered" << Qt::endl;
+                     });
+}
 
 int Run(QCoreApplication& app, bool withWindow) {
     room::RoomCommandLine commandLine;
@@ -35,6 +47,8 @@ int Run(QCoreApplication& app, bool withWindow) {
     if (withWindow) {
         window = std::make_unique<room::RoomWindow>(runtime);
         window->show();
+    } else {
+        ReportRegistrations(runtime.Server(), err);
     }
     return app.exec();
 }
@@ -48,5 +62,8 @@ int main(int argc, char** argv) {
         return Run(app, false);
     }
     QApplication app(argc, argv);
+    // The rehearsal room's menu entry, and the icon that it shares with Quorvel.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID "Room"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID)));
     return Run(app, true);
 }

@@ -12,7 +12,7 @@ class AnswerPool {
 public:
     static constexpr int kSize = 3;
 
-    explicit AnswerPool(quint32 seed) : seed(seed) {}
+    explicit AnswerPool(quint32 poolSeed) : seed(poolSeed) {}
 
     // The same question gives the same pool under the same seed.
     QStringList For(const QString& question) const;

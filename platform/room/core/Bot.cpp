@@ -23,11 +23,12 @@ int HeaderNumber(const QString& text, const QRegularExpression& header) {
 
 } // namespace
 
-Bot::Bot(Room& room, const AnswerPool& pool, QString name, quint32 seed, DelayRange delays,
-         QObject* parent)
-    : QObject(parent), room(room), pool(pool), name(std::move(name)), random(seed), delays(delays) {
-    connect(&room, &Room::said, this, &Bot::OnSaid);
-    connect(&room, &Room::esped, this, &Bot::OnEsp);
+Bot::Bot(Room& chatRoom, const AnswerPool& answerPool, QString botName, quint32 seed,
+         DelayRange delayRange, QObject* parent)
+    : QObject(parent), room(chatRoom), pool(answerPool), name(std::move(botName)), random(seed),
+      delays(delayRange) {
+    connect(&chatRoom, &Room::said, this, &Bot::OnSaid);
+    connect(&chatRoom, &Room::esped, this, &Bot::OnEsp);
 }
 
 void Bot::OnSaid(const QString& speaker, const QString& text) {

@@ -21,7 +21,7 @@ Reply Status(const QString& status) {
 
 } // namespace
 
-RequestDesk::RequestDesk(Room& room, Faults& faults) : room(room), faults(faults) {}
+RequestDesk::RequestDesk(Room& chatRoom, Faults& roomFaults) : room(chatRoom), faults(roomFaults) {}
 
 Reply RequestDesk::Handle(PluginSession& session, const QJsonObject& frame) {
     const QString op = Field(frame, "op");

@@ -12,8 +12,8 @@ QString OneLine(QString text) {
 
 } // namespace
 
-Room::Room(QString hostName, QObject* parent)
-    : QObject(parent), hostName(std::move(hostName)), avatars{this->hostName} {}
+Room::Room(QString host, QObject* parent)
+    : QObject(parent), hostName(std::move(host)), avatars{this->hostName} {}
 
 QString Room::FindAvatar(const QString& name) const {
     for (const QString& avatar : avatars) {

@@ -13,8 +13,8 @@ const QString kRoomVoice = QStringLiteral("Room");
 
 } // namespace
 
-RoomRuntime::RoomRuntime(const RoomOptions& options, QObject* parent)
-    : QObject(parent), options(options), room(options.hostName), pool(options.seed),
+RoomRuntime::RoomRuntime(const RoomOptions& roomOptions, QObject* parent)
+    : QObject(parent), options(roomOptions), room(roomOptions.hostName), pool(roomOptions.seed),
       transcript(room), server(room, faults) {
     SetUpFaults();
     // The host's own lines are never the first of the chat text.

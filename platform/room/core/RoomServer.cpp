@@ -8,11 +8,11 @@
 
 namespace room {
 
-RoomServer::RoomServer(Room& room, Faults& faults, QObject* parent)
-    : QObject(parent), room(room), desk(room, faults) {
+RoomServer::RoomServer(Room& chatRoom, Faults& faults, QObject* parent)
+    : QObject(parent), room(chatRoom), desk(chatRoom, faults) {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &RoomServer::Accept);
-    connect(&room, &Room::esped, this, &RoomServer::NotifyEsp);
+    connect(&chatRoom, &Room::esped, this, &RoomServer::NotifyEsp);
 }
 
 RoomServer::~RoomServer() {

@@ -6,7 +6,7 @@
 
 namespace room {
 
-TranscriptFile::TranscriptFile(Room& room, QObject* parent) : QObject(parent), room(room) {}
+TranscriptFile::TranscriptFile(Room& chatRoom, QObject* parent) : QObject(parent), room(chatRoom) {}
 
 bool TranscriptFile::Open(const QString& path, QString* error) {
     const bool opened = path.isEmpty() ? file.open(stdout, QIODevice::WriteOnly)

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks its control
+# fields and its files.
+#   check-package.sh BUILD_DIR PACKAGE_DIR VERSION
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+BUILD=$1 PACKAGES=$2 VERSION=$3
+make_work_folder
+
+rm -rf "$PACKAGES"
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$PACKAGES" >"$WORK/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$WORK/cpack.log")"
+DEB="$PACKAGES/quorvel_${VERSION}_$(dpkg --print-architecture).deb"
+[ -f "$DEB" ] || fail "no $DEB: $(ls "$PACKAGES")"
+
+field() { dpkg-deb --field "$DEB" "$1"; }
+[ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$VERSION" ] || fail "version $(field Version)"
+depends=$(field Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
+    [[ ", $depends" == *", $library (>= "* ]] ||
+        fail "Depends lacks a versioned $library: $depends"
+done
+! grep -q wadapi <<<"$depends" || fail "Depends names the package's own library: $depends"
+grep -q '^ Description: ' <<<"$(dpkg-deb --info "$DEB")" || fail "no description"
+
+dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's:^\./:/:' >"$WORK/contents"
+for path in /usr/bin/quorvel /usr/bin/quorvel-room \
+    /usr/share/applications/org.quorvel.Quorvel.desktop \
+    /usr/share/applications/org.quorvel.QuorvelRoom.desktop \
+    /usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg \
+    /usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png \
+    /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-room.1.gz; do
+    grep -qx "$path" "$WORK/contents" || fail "the package lacks $path"
+done
+grep -Eqx '/usr/lib(/[^/]+)?/quorvel/libwadapi\.so' "$WORK/contents" ||
+    fail "the package lacks the plug-in library in a quorvel folder under /usr/lib"
+outside=$(grep -v '^/usr/' "$WORK/contents" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+# The programs are stripped and carry no path of the machine that built them.
+dpkg-deb -x "$DEB" "$WORK/unpacked"
+for program in quorvel quorvel-room; do
+    [[ "$(file "$WORK/unpacked/usr/bin/$program")" == *", stripped"* ]] || fail "$program is not stripped"
+done
+! grep -q "$BUILD" <<<"$(readelf -d "$WORK/unpacked/usr/bin/quorvel")" ||
+    fail "quorvel's RUNPATH names the build folder"
+echo "ok: $DEB holds the programs, the library and the desktop files, with its dependencies"
