@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(AddMasterPrize(MasterPrizes(*state), {prize, donor}), outcome);
         const bool added = outcome == AddOutcome::Added;
         QCOMPARE(state->masterPrizeCount, qint16(filled + (added ? 1 : 0)));
-        QCOMPARE(state->masterPrizes[filled + 1].prize, added ? prize : QString());
+        if (filled + 1 < int(state->masterPrizes.size()))
+            QCOMPARE(state->masterPrizes[filled + 1].prize, added ? prize : QString());
     }
 
     void removeTakesTheFirstEntryAndMovesTheRestUp() {
