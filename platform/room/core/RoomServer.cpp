@@ -1,6 +1,7 @@
 #include "RoomServer.h"
 
 #include "LinkProtocol.h"
+#include "ListenAlone.h"
 #include "Room.h"
 
 #include <QLocalSocket>
@@ -10,7 +11,6 @@ namespace room {
 
 RoomServer::RoomServer(Room& chatRoom, Faults& faults, QObject* parent)
     : QObject(parent), room(chatRoom), desk(chatRoom, faults) {
-    server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &RoomServer::Accept);
     connect(&chatRoom, &Room::esped, this, &RoomServer::NotifyEsp);
 }
@@ -21,18 +21,7 @@ RoomServer::~RoomServer() {
 }
 
 bool RoomServer::Listen(const QString& name, QString* error) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(100)) {
-        *error = QStringLiteral("Another chat room is serving ") + name;
-        return false;
-    }
-    QLocalServer::removeServer(name);
-    if (!server.listen(name)) {
-        *error = server.errorString();
-        return false;
-    }
-    return true;
+    return wadapi::ListenAlone(server, name, error);
 }
 
 int RoomServer::PluginCount() const {

@@ -1,0 +1,30 @@
+#include "core/IrcBridge.h"
+#include "core/IrcCommandLine.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel-irc"));
+    irc::IrcCommandLine commandLine;
+    QTextStream err(stderr);
+    if (!commandLine.Parse(app.arguments(),
+                           qEnvironmentVariable(irc::IrcCommandLine::kPasswordVariable))) {
+        err << "quorvel-irc: " << commandLine.Error() << "\n\n" << commandLine.HelpText();
+        return 2;
+    }
+    if (commandLine.HelpAsked()) {
+        QTextStream(stdout) << commandLine.HelpText();
+        return 0;
+    }
+    irc::IrcBridge bridge(commandLine.Options());
+    QString error;
+    if (!bridge.Start(&error)) {
+        err << "quorvel-irc: " << error << '\n';
+        return 1;
+    }
+    err << "quorvel-irc: serving " << bridge.FullServerName() << '\n';
+    err.flush();
+    return app.exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+
+namespace irc {
+
+// Waits between attempts that double from the first up to the last.
+class Backoff {
+public:
+    Backoff(int firstMs, int maxMs) : firstMs(firstMs), maxMs(std::max(firstMs, maxMs)) {}
+
+    int Next() {
+        const int wait = nextMs;
+        nextMs = nextMs > maxMs / 2 ? maxMs : nextMs * 2;
+        return wait;
+    }
+    void Reset() { nextMs = firstMs; }
+
+private:
+    int firstMs;
+    int maxMs;
+    int nextMs = firstMs;
+};
+
+} // namespace irc

@@ -1,0 +1,32 @@
+#include "ChatLog.h"
+
+namespace irc {
+
+ChatLog::ChatLog(qint64 maxBytes, QObject* parent) : QObject(parent), maxBytes(maxBytes) {}
+
+void ChatLog::Show(const QString& line) {
+    QString shownLine = line;
+    if (!concealed.isEmpty())
+        shownLine.replace(concealed, QStringLiteral("****"));
+    lines.push_back(shownLine);
+    bytes += SizeOf(shownLine);
+    while (bytes > maxBytes && !lines.empty()) {
+        bytes -= SizeOf(lines.front());
+        lines.pop_front();
+    }
+    emit shown(shownLine);
+}
+
+QString ChatLog::ChatText() const {
+    QString text;
+    text.reserve(bytes);
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+qint64 ChatLog::SizeOf(const QString& line) {
+    return line.toUtf8().size() + 2;
+}
+
+} // namespace irc

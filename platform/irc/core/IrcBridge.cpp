@@ -1,0 +1,30 @@
+#include "IrcBridge.h"
+
+#include "LinkProtocol.h"
+
+namespace irc {
+namespace {
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+} // namespace
+
+IrcBridge::IrcBridge(const IrcOptions& options, QObject* parent)
+    : QObject(parent), options(options), chat(options.maxTextMb * kMegabyte), transcript(chat),
+      session(options.login, options.timings, chat), server(session, chat) {
+    chat.Conceal(options.login.password);
+    connect(&session, &IrcSession::espReceived, &server, &PluginServer::NotifyEsp);
+}
+
+QString IrcBridge::SocketName() const {
+    return options.socketName.isEmpty() ? wadapi::SocketName() : options.socketName;
+}
+
+bool IrcBridge::Start(QString* error) {
+    if (!transcript.Open(options.transcriptPath, error) || !server.Listen(SocketName(), error))
+        return false;
+    session.Start();
+    return true;
+}
+
+} // namespace irc

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace irc {
+
+// Where the host logs in and as whom.
+struct IrcLogin {
+    QString server;
+    quint16 port = 6697;
+    bool tls = true;
+    QString nick;
+    QString channel;
+    // A server password, or the SASL PLAIN password when an account is named.
+    QString password;
+    QString saslAccount;
+};
+
+} // namespace irc

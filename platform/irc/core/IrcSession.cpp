@@ -1,0 +1,420 @@
+#include "IrcSession.h"
+
+#include "ChatLines.h"
+#include "ChatLog.h"
+#include "IrcMessage.h"
+#include "IrcNames.h"
+#include "IrcText.h"
+#include "SaslPlain.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace irc {
+namespace {
+
+// Room for the ":nick!user@host " that the server puts in front of a line
+// when it passes it on.
+constexpr qsizetype kRelayPrefixBytes = 100;
+const QByteArray kAction = QByteArrayLiteral("\x01"
+                                             "ACTION ");
+
+TokenBucket::Clock SteadyClock() {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    return [started] { return started->elapsed(); };
+}
+
+QString Text(const QByteArray& bytes) {
+    return StripFormatting(DecodeIrcText(bytes));
+}
+
+QString Name(const QByteArray& bytes) {
+    return DecodeIrcText(bytes);
+}
+
+// " (reason)", or nothing when there is none.
+QString Reason(const QByteArray& bytes) {
+    const QString reason = Text(bytes).trimmed();
+    return reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QString Seconds(int milliseconds) {
+    return QString::number(milliseconds / 1000.0, 'g', 3) + QStringLiteral(" s");
+}
+
+QByteArray Trailing(const QString& text) {
+    return " :" + text.toUtf8();
+}
+
+} // namespace
+
+IrcSession::IrcSession(IrcLogin login, IrcTimings timings, ChatLog& chat, QObject* parent)
+    : QObject(parent), login(std::move(login)), timings(timings), chat(chat),
+      queue(timings.queueLines, TokenBucket(timings.burst, timings.lineMs, SteadyClock())),
+      backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nicks(this->login.nick) {
+    connect(&socket, &QSslSocket::readyRead, this, &IrcSession::Read);
+    if (this->login.tls)
+        connect(&socket, &QSslSocket::encrypted, this, &IrcSession::LogIn);
+    else
+        connect(&socket, &QSslSocket::connected, this, &IrcSession::LogIn);
+    connect(&socket, &QSslSocket::disconnected, this,
+            [this] { Lose(QStringLiteral("the server closed it")); });
+    connect(&socket, &QSslSocket::errorOccurred, this, [this] { Lose(socket.errorString()); });
+    connect(&socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            Tell(QStringLiteral("TLS: ") + error.errorString());
+    });
+    connect(&queue, &OutgoingQueue::due, this, &IrcSession::SendNow);
+    for (QTimer* timer : {&retry, &rejoin, &watchdog})
+        timer->setSingleShot(true);
+    connect(&retry, &QTimer::timeout, this, &IrcSession::Connect);
+    connect(&rejoin, &QTimer::timeout, this, &IrcSession::Join);
+    connect(&watchdog, &QTimer::timeout, this, &IrcSession::OnSilence);
+}
+
+IrcSession::~IrcSession() {
+    socket.disconnect(this);
+    if (socket.state() == QAbstractSocket::ConnectedState) {
+        Write("QUIT :Quorvel closed");
+        socket.flush();
+    }
+}
+
+void IrcSession::Start() {
+    Connect();
+}
+
+void IrcSession::Connect() {
+    reader.Clear();
+    nicks.Reset();
+    nick = nicks.Current();
+    registered = false;
+    pingSent = false;
+    Tell(QStringLiteral("Connecting to %1 port %2").arg(login.server).arg(login.port));
+    watchdog.start(timings.silenceMs);
+    if (login.tls)
+        socket.connectToHostEncrypted(login.server, login.port);
+    else
+        socket.connectToHost(login.server, login.port);
+}
+
+void IrcSession::LogIn() {
+    const bool sasl = !login.saslAccount.isEmpty();
+    if (sasl)
+        Write("CAP REQ :sasl");
+    else if (!login.password.isEmpty())
+        Write("PASS" + Trailing(login.password));
+    Write("NICK " + nick.toUtf8());
+    Write("USER quorvel 0 *" + Trailing(QStringLiteral("Quorvel host")));
+}
+
+// A lost connection is handled once: the retry timer marks it.
+void IrcSession::Lose(const QString& reason) {
+    if (retry.isActive())
+        return;
+    const int wait = backoff.Next();
+    retry.start(wait);
+    watchdog.stop();
+    rejoin.stop();
+    registered = false;
+    SetJoined(false);
+    const int dropped = queue.Clear();
+    socket.abort();
+    QString told = QStringLiteral("Lost the connection to %1: %2.").arg(login.server, reason);
+    if (dropped > 0)
+        told += QStringLiteral(" %1 lines were not sent.").arg(dropped);
+    Tell(told + QStringLiteral(" Trying again in ") + Seconds(wait) + QLatin1Char('.'));
+}
+
+void IrcSession::Read() {
+    reader.Append(socket.readAll());
+    pingSent = false;
+    watchdog.start(timings.silenceMs);
+    while (!retry.isActive()) {
+        const std::optional<QByteArray> line = reader.Next();
+        if (!line)
+            break;
+        if (const std::optional<IrcMessage> message = ParseIrcMessage(*line))
+            Handle(*message);
+    }
+}
+
+void IrcSession::Handle(const IrcMessage& message) {
+    const Handler handler = Handlers().value(message.command);
+    if (handler)
+        (this->*handler)(message);
+}
+
+const QHash<QByteArray, IrcSession::Handler>& IrcSession::Handlers() {
+    static const QHash<QByteArray, Handler> handlers{
+        {"PING", &IrcSession::OnPing},
+        {"001", &IrcSession::OnWelcome},
+        {"432", &IrcSession::OnNickRefused},
+        {"433", &IrcSession::OnNickRefused},
+        {"464", &IrcSession::OnPasswordRefused},
+        {"403", &IrcSession::OnCannotJoin},
+        {"405", &IrcSession::OnCannotJoin},
+        {"471", &IrcSession::OnCannotJoin},
+        {"473", &IrcSession::OnCannotJoin},
+        {"474", &IrcSession::OnCannotJoin},
+        {"475", &IrcSession::OnCannotJoin},
+        {"477", &IrcSession::OnCannotJoin},
+        {"JOIN", &IrcSession::OnJoin},
+        {"PART", &IrcSession::OnPart},
+        {"KICK", &IrcSession::OnKick},
+        {"QUIT", &IrcSession::OnQuit},
+        {"NICK", &IrcSession::OnNick},
+        {"PRIVMSG", &IrcSession::OnPrivmsg},
+        {"NOTICE", &IrcSession::OnNotice},
+        {"ERROR", &IrcSession::OnError},
+        {"CAP", &IrcSession::OnCap},
+        {"AUTHENTICATE", &IrcSession::OnAuthenticate},
+        {"903", &IrcSession::OnSaslDone},
+        {"902", &IrcSession::OnSaslFailed},
+        {"904", &IrcSession::OnSaslFailed},
+        {"905", &IrcSession::OnSaslFailed},
+        {"906", &IrcSession::OnSaslFailed},
+        {"908", &IrcSession::OnSaslFailed},
+    };
+    return handlers;
+}
+
+void IrcSession::OnSilence() {
+    if (pingSent || socket.state() != QAbstractSocket::ConnectedState) {
+        Lose(QStringLiteral("the server stopped answering"));
+        return;
+    }
+    Write("PING :quorvel");
+    pingSent = true;
+    watchdog.start(timings.silenceMs);
+}
+
+void IrcSession::Write(const QByteArray& line) {
+    socket.write(line + "\r\n");
+}
+
+void IrcSession::SendNow(const OutgoingLine& line) {
+    Write(line.wire);
+    chat.Show(line.shown);
+}
+
+IrcSession::Posted IrcSession::Say(const QString& text) {
+    if (!joined)
+        return Posted::Offline;
+    return Queue(login.channel, text, false);
+}
+
+IrcSession::Posted IrcSession::Esp(const QString& to, const QString& text) {
+    if (!registered)
+        return Posted::Offline;
+    if (!IsNick(to))
+        return Posted::BadTarget;
+    return Queue(to, text, true);
+}
+
+// IRC carries no empty message, so an empty line goes as a space.
+IrcSession::Posted IrcSession::Queue(const QString& target, const QString& text, bool esp) {
+    const QByteArray head = "PRIVMSG " + target.toUtf8() + " :";
+    const qsizetype room = kMaxMessageBytes - 2 - kRelayPrefixBytes - head.size();
+    std::vector<OutgoingLine> lines;
+    for (const QByteArray& piece :
+         SplitForSending(text.isEmpty() ? QStringLiteral(" ") : text, room)) {
+        const QString shown = QString::fromUtf8(piece);
+        lines.push_back({head + piece, esp ? EspToLine(target, shown) : SaidLine(nick, shown)});
+    }
+    return queue.Push(std::move(lines)) ? Posted::Queued : Posted::Busy;
+}
+
+void IrcSession::Tell(const QString& text) {
+    chat.Show(EventLine(text));
+}
+
+void IrcSession::SetJoined(bool in) {
+    if (joined == in)
+        return;
+    joined = in;
+    emit inChannelChanged(in);
+}
+
+bool IrcSession::IsMe(const QString& name) const {
+    return name.compare(nick, Qt::CaseInsensitive) == 0;
+}
+
+bool IrcSession::IsOurChannel(const QString& name) const {
+    return name.compare(login.channel, Qt::CaseInsensitive) == 0;
+}
+
+void IrcSession::Join() {
+    Write("JOIN " + login.channel.toUtf8());
+}
+
+void IrcSession::RetryJoin(const QString& why) {
+    const int wait = backoff.Next();
+    rejoin.start(wait);
+    Tell(why + QStringLiteral(" Joining again in ") + Seconds(wait) + QLatin1Char('.'));
+}
+
+void IrcSession::OnPing(const IrcMessage& message) {
+    Write("PONG" + Trailing(Name(message.Param(0))));
+}
+
+void IrcSession::OnWelcome(const IrcMessage& message) {
+    registered = true;
+    backoff.Reset();
+    nick = Name(message.Param(0));
+    Tell(QStringLiteral("Logged in to %1 as %2.").arg(login.server, nick));
+    Join();
+}
+
+void IrcSession::OnNickRefused(const IrcMessage& message) {
+    if (registered)
+        return;
+    const QString refused = nicks.Current();
+    const bool invalid = message.command == "432";
+    if (!nicks.TryNext(invalid)) {
+        Lose(QStringLiteral("the server took none of the nicks tried"));
+        return;
+    }
+    nick = nicks.Current();
+    Tell((invalid ? QStringLiteral("The server refused the nick %1; trying %2.")
+                  : QStringLiteral("The nick %1 is in use; trying %2."))
+             .arg(refused, nick));
+    Write("NICK " + nick.toUtf8());
+}
+
+void IrcSession::OnPasswordRefused(const IrcMessage&) {
+    Tell(QStringLiteral("The server refused the password."));
+}
+
+void IrcSession::OnCannotJoin(const IrcMessage& message) {
+    if (!IsOurChannel(Name(message.Param(1))))
+        return;
+    RetryJoin(QStringLiteral("Cannot join %1%2.").arg(login.channel, Reason(message.Param(2))));
+}
+
+void IrcSession::OnJoin(const IrcMessage& message) {
+    const QString channel = Name(message.Param(0));
+    if (!IsOurChannel(channel))
+        return;
+    const QString who = Name(message.Nick());
+    if (!IsMe(who)) {
+        Tell(QStringLiteral("%1 joined %2").arg(who, channel));
+        return;
+    }
+    Tell(QStringLiteral("You joined %1 as %2.").arg(channel, nick));
+    SetJoined(true);
+}
+
+void IrcSession::OnPart(const IrcMessage& message) {
+    const QString channel = Name(message.Param(0));
+    if (!IsOurChannel(channel))
+        return;
+    const QString who = Name(message.Nick());
+    Tell(QStringLiteral("%1 left %2%3").arg(who, channel, Reason(message.Param(1))));
+    if (IsMe(who)) {
+        SetJoined(false);
+        RetryJoin(QString());
+    }
+}
+
+void IrcSession::OnKick(const IrcMessage& message) {
+    const QString channel = Name(message.Param(0));
+    if (!IsOurChannel(channel))
+        return;
+    const QString victim = Name(message.Param(1));
+    const QString kicked =
+        QStringLiteral("%1 was kicked from %2 by %3%4")
+            .arg(victim, channel, Name(message.Nick()), Reason(message.Param(2)));
+    if (!IsMe(victim)) {
+        Tell(kicked);
+        return;
+    }
+    SetJoined(false);
+    RetryJoin(kicked + QLatin1Char('.'));
+}
+
+void IrcSession::OnQuit(const IrcMessage& message) {
+    Tell(QStringLiteral("%1 quit%2").arg(Name(message.Nick()), Reason(message.Param(0))));
+}
+
+void IrcSession::OnNick(const IrcMessage& message) {
+    const QString from = Name(message.Nick());
+    const QString to = Name(message.Param(0));
+    if (IsMe(from))
+        nick = to;
+    Tell(QStringLiteral("%1 is now known as %2").arg(from, to));
+}
+
+void IrcSession::OnPrivmsg(const IrcMessage& message) {
+    const QString target = Name(message.Param(0));
+    const bool toChannel = IsOurChannel(target);
+    if (!toChannel && !IsMe(target))
+        return;
+    const QString from = Name(message.Nick());
+    QByteArray body = message.Param(1);
+    if (body.startsWith('\x01')) {
+        // Of the CTCP requests only an action is something a person said.
+        if (!body.startsWith(kAction))
+            return;
+        body = body.mid(kAction.size());
+        if (body.endsWith('\x01'))
+            body.chop(1);
+        chat.Show(ActionLine(from, Text(body)));
+        return;
+    }
+    const QString text = Text(body);
+    if (toChannel) {
+        chat.Show(SaidLine(from, text));
+        return;
+    }
+    chat.Show(EspFromLine(from, text));
+    emit espReceived(from, text);
+}
+
+void IrcSession::OnNotice(const IrcMessage& message) {
+    const QByteArray body = message.Param(1);
+    if (body.startsWith('\x01'))
+        return;
+    const QString from = message.prefix.isEmpty() ? login.server : Name(message.Nick());
+    Tell(QStringLiteral("Notice from %1: %2").arg(from, Text(body)));
+}
+
+void IrcSession::OnError(const IrcMessage& message) {
+    Tell(QStringLiteral("The server says: ") + Text(message.Param(0)));
+}
+
+void IrcSession::OnCap(const IrcMessage& message) {
+    const QByteArray reply = message.Param(1);
+    const bool granted =
+        reply == "ACK" && message.Param(2).trimmed().split(' ').contains(QByteArrayLiteral("sasl"));
+    if (granted) {
+        Write("AUTHENTICATE PLAIN");
+        return;
+    }
+    if (reply == "NAK") {
+        Tell(QStringLiteral("The server offers no SASL login; going on without it."));
+        Write("CAP END");
+    }
+}
+
+void IrcSession::OnAuthenticate(const IrcMessage& message) {
+    if (message.Param(0) != "+")
+        return;
+    for (const QByteArray& piece : SaslPlainArguments(login.saslAccount, login.password))
+        Write("AUTHENTICATE " + piece);
+}
+
+void IrcSession::OnSaslDone(const IrcMessage&) {
+    Tell(QStringLiteral("Logged in to the account %1.").arg(login.saslAccount));
+    Write("CAP END");
+}
+
+void IrcSession::OnSaslFailed(const IrcMessage&) {
+    Tell(
+        QStringLiteral("The SASL login as %1 failed; going on without it.").arg(login.saslAccount));
+    Write("CAP END");
+}
+
+} // namespace irc

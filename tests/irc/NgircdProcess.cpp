@@ -1,0 +1,102 @@
+#include "NgircdProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kPortTries = 5;
+
+quint16 FreePort() {
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+} // namespace
+
+NgircdProcess::NgircdProcess() {
+    process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+NgircdProcess::~NgircdProcess() {
+    Stop();
+}
+
+QString NgircdProcess::Binary() {
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("ngircd"));
+    if (!onPath.isEmpty())
+        return onPath;
+    return QStandardPaths::findExecutable(QStringLiteral("ngircd"),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+}
+
+bool NgircdProcess::Start(const QString& password) {
+    if (port != 0) {
+        WriteConfig(password);
+        return Launch();
+    }
+    // Another program may take the free port before the server does.
+    for (int attempt = 0; attempt < kPortTries; ++attempt) {
+        port = FreePort();
+        WriteConfig(password);
+        if (Launch())
+            return true;
+    }
+    return false;
+}
+
+void NgircdProcess::WriteConfig(const QString& password) {
+    QFile config(dir.filePath(QStringLiteral("ngircd.conf")));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QByteArray text = "[Global]\n"
+                      "Name = irc.quorvel.test\n"
+                      "Info = Quorvel test server\n"
+                      "AdminInfo1 = Quorvel tests\n"
+                      "Listen = 127.0.0.1\n"
+                      "MotdPhrase = Quorvel tests\n"
+                      "Ports = " +
+                      QByteArray::number(port) + "\n";
+    if (!password.isEmpty())
+        text += "Password = " + password.toUtf8() + "\n";
+    text += "[Limits]\n"
+            "MaxNickLength = 30\n"
+            "MaxPenaltyTime = 0\n"
+            "MaxConnectionsIP = 0\n"
+            "[Options]\n"
+            "PAM = no\n"
+            "Ident = no\n"
+            "DNS = no\n";
+    config.write(text);
+}
+
+// Ready once it says so; a port that another program holds ends it at once.
+bool NgircdProcess::Launch() {
+    process.start(Binary(), {QStringLiteral("-n"), QStringLiteral("-f"),
+                             dir.filePath(QStringLiteral("ngircd.conf"))});
+    if (!process.waitForStarted(kStartTimeoutMs))
+        return false;
+    QByteArray output;
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(int(deadline.remainingTime()));
+        output += process.readAll();
+        if (output.contains(" ready."))
+            return true;
+    }
+    Stop();
+    return false;
+}
+
+void NgircdProcess::Stop() {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(kStartTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
