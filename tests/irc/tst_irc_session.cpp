@@ -1,0 +1,175 @@
+#include "core/ChatLog.h"
+#include "core/IrcSession.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using namespace irc;
+
+namespace {
+
+// A server that says only what the test tells it to and keeps every line
+// of its latest client.
+class ScriptedServer {
+public:
+    QTcpServer server;
+    QTcpSocket* client = nullptr;
+    int connections = 0;
+    QList<QByteArray> received;
+
+    ScriptedServer() {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            client = server.nextPendingConnection();
+            ++connections;
+            received.clear();
+            QObject::connect(client, &QTcpSocket::readyRead, [this, socket = client] {
+                while (socket->canReadLine())
+                    received << socket->readLine().trimmed();
+            });
+        });
+    }
+
+    void Send(const QByteArray& bytes) {
+        client->write(bytes);
+        client->flush();
+    }
+    bool Got(const QByteArray& line) const { return received.contains(line); }
+};
+
+} // namespace
+
+class tst_IrcSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedServer> server;
+    std::unique_ptr<ChatLog> chat;
+    std::unique_ptr<IrcSession> session;
+
+    void Open(IrcTimings timings = {}, const QString& saslAccount = {}) {
+        server = std::make_unique<ScriptedServer>();
+        chat = std::make_unique<ChatLog>(1 << 20);
+        IrcLogin login{QStringLiteral("127.0.0.1"),
+                       server->server.serverPort(),
+                       false,
+                       QStringLiteral("QuizHost"),
+                       QStringLiteral("#quiz"),
+                       QStringLiteral("pw"),
+                       saslAccount};
+        chat->Conceal(login.password);
+        session = std::make_unique<IrcSession>(login, timings, *chat);
+        session->Start();
+        QTRY_VERIFY(server->Got("NICK QuizHost"));
+    }
+
+    void Welcome() {
+        server->Send(":srv 001 QuizHost :Welcome\r\n");
+        QTRY_VERIFY(server->Got("JOIN #quiz"));
+        server->Send(":QuizHost!q@h JOIN #quiz\r\n");
+        QTRY_VERIFY(session->InChannel());
+    }
+
+    bool ChatHas(const QString& line) const {
+        return std::find(chat->Lines().begin(), chat->Lines().end(), line) != chat->Lines().end();
+    }
+
+private slots:
+    void cleanup() {
+        session.reset();
+        chat.reset();
+        server.reset();
+    }
+
+    void answersPingAndDropsBadLines() {
+        Open();
+        QVERIFY(server->Got("PASS :pw"));
+        Welcome();
+        const qsizetype shown = qsizetype(chat->Lines().size());
+        server->Send(QByteArray(20000, 'x') + "\r\n");
+        server->Send(QByteArray("\x01\x02 junk\0 more\r\n", 15));
+        server->Send(":only-a-prefix\r\n:srv 12345 x\r\n\r\n@tags-only\r\n");
+        server->Send("PING :token 1\r\n");
+        QTRY_VERIFY(server->Got("PONG :token 1"));
+        QCOMPARE(qsizetype(chat->Lines().size()), shown);
+        server->Send(":Ann!a@h PRIVMSG QuizHost :dog\r\n");
+        QTRY_VERIFY(ChatHas(QStringLiteral("ESP from Ann: dog")));
+        QVERIFY(session->InChannel());
+    }
+
+    void logsInWithSaslPlain() {
+        Open({}, QStringLiteral("host"));
+        QVERIFY(server->Got("CAP REQ :sasl"));
+        QVERIFY(!server->Got("PASS :pw"));
+        server->Send(":srv CAP * ACK :sasl\r\n");
+        QTRY_VERIFY(server->Got("AUTHENTICATE PLAIN"));
+        server->Send("AUTHENTICATE +\r\n");
+        QTRY_VERIFY(server->Got("AUTHENTICATE " + QByteArray("host\0host\0pw", 12).toBase64()));
+        server->Send(":srv 903 QuizHost :SASL authentication successful\r\n");
+        QTRY_VERIFY(server->Got("CAP END"));
+        QVERIFY(ChatHas(QStringLiteral("*** Logged in to the account host.")));
+        Welcome();
+    }
+
+    void goesOnWhenSaslIsRefused_data() {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no sasl")
+            << QByteArray(":srv CAP * NAK :sasl\r\n")
+            << QStringLiteral("*** The server offers no SASL login; going on without it.");
+        QTest::newRow("bad password")
+            << QByteArray(":srv CAP * ACK :sasl\r\nAUTHENTICATE +\r\n"
+                          ":srv 904 QuizHost :SASL authentication failed\r\n")
+            << QStringLiteral("*** The SASL login as host failed; going on without it.");
+    }
+
+    void goesOnWhenSaslIsRefused() {
+        QFETCH(QByteArray, refusal);
+        QFETCH(QString, told);
+        Open({}, QStringLiteral("host"));
+        server->Send(refusal);
+        QTRY_VERIFY(server->Got("CAP END"));
+        QVERIFY(ChatHas(told));
+        Welcome();
+    }
+
+    // A silent server is asked once; silent again, it counts as gone.
+    void reconnectsToASilentServer() {
+        IrcTimings timings;
+        timings.silenceMs = 30;
+        timings.reconnectFirstMs = 10;
+        Open(timings);
+        Welcome();
+        QTRY_VERIFY(server->Got("PING :quorvel"));
+        QTRY_COMPARE(server->connections, 2);
+        QVERIFY(!session->InChannel());
+        QVERIFY(std::any_of(chat->Lines().begin(), chat->Lines().end(), [](const QString& line) {
+            return line.contains(QStringLiteral("the server stopped answering"));
+        }));
+        QTRY_VERIFY(server->Got("NICK QuizHost"));
+        Welcome();
+    }
+
+    // What had not gone when the connection broke is given up, and the host hears how much.
+    void dropsTheQueueWithTheConnection() {
+        IrcTimings timings;
+        timings.burst = 1;
+        timings.lineMs = 60000;
+        timings.reconnectFirstMs = 10;
+        Open(timings);
+        Welcome();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(session->Say(QStringLiteral("line")), HostChat::Posted::Queued);
+        server->client->abort();
+        QTRY_VERIFY(
+            std::any_of(chat->Lines().begin(), chat->Lines().end(), [](const QString& line) {
+                return line.contains(QStringLiteral("2 lines were not sent."));
+            }));
+        QCOMPARE(session->Say(QStringLiteral("line")), HostChat::Posted::Offline);
+    }
+};
+
+QTEST_MAIN(tst_IrcSession)
+#include "tst_irc_session.moc"
