@@ -3,14 +3,16 @@
 #   scripts/dev.sh run    start the chat room stand-in and Quorvel
 #   scripts/dev.sh test   run every test, in the plain build and again under the
 #                         address and undefined-behaviour sanitizers (with the
-#                         file readers' fuzz runs)
+#                         fuzz runs)
 #   scripts/dev.sh package  build the Debian package in the build folder
+#   scripts/dev.sh irc --server HOST --channel '#name' --nick NICK [options]
+#                         start the IRC bridge quorvel-irc and Quorvel
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD=${QUORVEL_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream ngircd)
 
 install_missing() {
     local missing=()
@@ -24,6 +26,11 @@ install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The tests start ngircd themselves; the package's own server, open to the
+    # network on port 6667, is not wanted.
+    if [[ " ${missing[*]} " == *" ngircd "* ]] && command -v systemctl >/dev/null; then
+        $sudo systemctl disable --now ngircd.service 2>/dev/null || true
+    fi
 }
 
 build() {
@@ -46,19 +53,25 @@ build_package() {
     (cd "$BUILD" && cpack -G DEB)
 }
 
-run_program() {
+# Starts a chat client on the plug-in socket, then Quorvel beside it.
+run_with() {
     local socket="${WADAPI_SOCKET:-${XDG_RUNTIME_DIR:-/tmp}/wadapi-$(id -un)}"
     export WADAPI_SOCKET="$socket"
-    "$BUILD/bin/quorvel-room" --socket "$socket" &
-    local room=$!
-    trap 'kill $room 2>/dev/null || true' EXIT
-    for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+    "$BUILD/bin/$1" --socket "$socket" "${@:2}" &
+    local client=$!
+    trap "kill $client 2>/dev/null || true" EXIT
+    for _ in $(seq 50); do
+        [ -S "$socket" ] && break
+        kill -0 "$client" 2>/dev/null || { wait "$client"; exit; }
+        sleep 0.1
+    done
     "$BUILD/bin/quorvel"
 }
 
 case "${1:-}" in
-run) install_missing && build && run_program ;;
+run) install_missing && build && run_with quorvel-room ;;
 test) install_missing && build && build_sanitized && run_tests ;;
 package) install_missing && build && build_package ;;
-*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+irc) shift && install_missing && build && run_with quorvel-irc "$@" ;;
+*) echo "usage: $0 run|test|package|irc [quorvel-irc options]" >&2; exit 2 ;;
 esac
