@@ -55,6 +55,19 @@ int Scoreboard::AnswerCount() const {
     return answered;
 }
 
+QString PlayerListLine(int total, bool answered, const QString& name) {
+    const int pad = total < 10 ? 3 : total < 100 ? 2 : 1;
+    return QString(pad, QChar(0x00A0)) + QString::number(total) +
+           (answered ? QStringLiteral(" + ") : QStringLiteral(" -- ")) + name;
+}
+
+QStringList PlayerListLines(const Scoreboard& board) {
+    QStringList lines;
+    for (const Scoreboard::Player& player : board.Players())
+        lines << PlayerListLine(player.total, !player.answer.isEmpty(), player.name);
+    return lines;
+}
+
 QString ProperCaseWords(const QString& text) {
     QString cased = text.toLower();
     for (qsizetype i = 0; i < cased.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The game's rule as the players know it, kept apart from the program's own
 // code: which ESP counts under the answer mode, how many players gave each
@@ -40,6 +41,12 @@ private:
     int mode;
     QList<Player> players;
 };
+
+// "   3 + Ann", as the player list shows a player: no-break spaces keep the
+// scores in line.
+QString PlayerListLine(int total, bool answered, const QString& name);
+// The list's lines for the board's players, in the board's order.
+QStringList PlayerListLines(const Scoreboard& board);
 
 // "new york" -> "New York", "o'neil" -> "O'neil": words part at spaces only.
 QString ProperCaseWords(const QString& text);

@@ -66,13 +66,6 @@ QStringList AskBlock(const QString& rule, int number) {
             QStringLiteral("ESP your answer to ") + kHost};
 }
 
-// "   3 + Ann": no-break spaces keep the scores in line.
-QString ListLine(int total, bool answered, const QString& name) {
-    const int pad = total < 10 ? 3 : total < 100 ? 2 : 1;
-    return QString(pad, QChar(0x00A0)) + QString::number(total) +
-           (answered ? QStringLiteral(" + ") : QStringLiteral(" -- ")) + name;
-}
-
 int CountOf(const QString& resultLine) {
     return resultLine.mid(resultLine.lastIndexOf(QStringLiteral(" - ")) + 3).toInt();
 }
@@ -201,13 +194,6 @@ class tst_E2eGame : public QObject {
 
     RoomTranscript Transcript() const { return RoomTranscript(room->Transcript(), kHost); }
 
-    QStringList ModelListLines(const Scoreboard& board) const {
-        QStringList lines;
-        for (const Scoreboard::Player& player : board.Players())
-            lines << ListLine(player.total, !player.answer.isEmpty(), player.name);
-        return lines;
-    }
-
     QStringList ModelLogLines(const Scoreboard& board) const {
         QStringList lines;
         for (const Scoreboard::Player& player : board.Players())
@@ -244,7 +230,7 @@ class tst_E2eGame : public QObject {
         QTRY_COMPARE(Transcript().EspsOfQuestion(number).size(), qsizetype(esps));
         Click("cmdGetAnswers");
         board.Collect(Transcript().EspsOfQuestion(number));
-        QCOMPARE(Sorted(ListLines()), Sorted(ModelListLines(board)));
+        QCOMPARE(Sorted(ListLines()), Sorted(PlayerListLines(board)));
         QCOMPARE(Label("lblPlayers"), QString::number(board.Players().size()));
         QCOMPARE(Label("lblAnswers"), QString::number(board.AnswerCount()));
         tallies << board.Tally();
@@ -264,7 +250,7 @@ class tst_E2eGame : public QObject {
     // still mark their players.
     void CheckListAfterCountDown(const Scoreboard& board) {
         const QStringList lines = ListLines();
-        QCOMPARE(Sorted(lines), Sorted(ModelListLines(board)));
+        QCOMPARE(Sorted(lines), Sorted(PlayerListLines(board)));
         int previous = INT_MAX;
         for (const QString& line : lines) {
             const int total = line.trimmed().section(QLatin1Char(' '), 0, 0).toInt();
@@ -364,8 +350,8 @@ class tst_E2eGame : public QObject {
     void CheckListAgainstLog(const QStringList& players) {
         QStringList expected;
         for (const QString& line : players)
-            expected << ListLine(LoggedTotal(line), !LoggedAnswer(line).isEmpty(),
-                                 LoggedName(line));
+            expected << PlayerListLine(LoggedTotal(line), !LoggedAnswer(line).isEmpty(),
+                                       LoggedName(line));
         QCOMPARE(ListLines(), expected);
     }
 

@@ -37,11 +37,6 @@ const QList<QList<QByteArray>> kAnswers{{"dog", "dog", "cat"}, {"red", "blue", "
 const QMap<QString, int> kTotals{
     {QStringLiteral("Ann"), 4}, {QStringLiteral("Bob"), 3}, {QStringLiteral("Cy"), 3}};
 
-QString ListLine(int total, bool answered, const QString& name) {
-    return QString(3, QChar(0x00A0)) + QString::number(total) +
-           (answered ? QStringLiteral(" + ") : QStringLiteral(" -- ")) + name;
-}
-
 QStringList Sorted(QStringList lines) {
     lines.sort();
     return lines;
@@ -126,13 +121,6 @@ class tst_IrcGame : public QObject {
         return lines;
     }
 
-    QStringList ModelListLines(const Scoreboard& board) const {
-        QStringList lines;
-        for (const Scoreboard::Player& player : board.Players())
-            lines << ListLine(player.total, !player.answer.isEmpty(), player.name);
-        return lines;
-    }
-
     bool EveryBotHeard(const QString& line) const {
         return std::all_of(bots.begin(), bots.end(), [&](const auto& bot) {
             return bot->TextsFrom(kHost, kChannel).contains(line.toUtf8());
@@ -149,10 +137,10 @@ class tst_IrcGame : public QObject {
         QTRY_COMPARE(Transcript().EspsOfQuestion(number).size(), kPlayers.size());
         Click("cmdGetAnswers");
         board.Collect(Transcript().EspsOfQuestion(number));
-        QCOMPARE(Sorted(ListLines()), Sorted(ModelListLines(board)));
+        QCOMPARE(Sorted(ListLines()), Sorted(PlayerListLines(board)));
         Click("cmdCountDown");
         board.Score();
-        QCOMPARE(Sorted(ListLines()), Sorted(ModelListLines(board)));
+        QCOMPARE(Sorted(ListLines()), Sorted(PlayerListLines(board)));
     }
 
     void CheckBotsHeardTheHost() {

@@ -1,19 +1,11 @@
 #include "RequestDesk.h"
 
 #include "Faults.h"
+#include "LinkProtocol.h"
 #include "Room.h"
 
 namespace room {
 namespace {
-
-const QString kOk = QStringLiteral("0");
-const QString kBusy = QStringLiteral("6");
-const QString kUnregistered = QStringLiteral("10");
-const QString kRefused = QStringLiteral("-1");
-
-QString Field(const QJsonObject& frame, const char* name) {
-    return frame.value(QLatin1String(name)).toString();
-}
 
 Reply Status(const QString& status) {
     return Reply{.status = status};
@@ -24,7 +16,7 @@ Reply Status(const QString& status) {
 RequestDesk::RequestDesk(Room& chatRoom, Faults& roomFaults) : room(chatRoom), faults(roomFaults) {}
 
 Reply RequestDesk::Handle(PluginSession& session, const QJsonObject& frame) {
-    const QString op = Field(frame, "op");
+    const QString op = wadapi::TextField(frame, "op");
     if (op == QLatin1String("control"))
         return Control(frame);
     if (op == QLatin1String("hello"))
@@ -33,9 +25,9 @@ Reply RequestDesk::Handle(PluginSession& session, const QJsonObject& frame) {
     case Faults::Outcome::Cut:
         return Reply{.cut = true};
     case Faults::Outcome::Busy:
-        return Status(kBusy);
+        return Status(wadapi::kStatusBusy);
     case Faults::Outcome::Fail:
-        return Status(kRefused);
+        return Status(wadapi::kStatusRefused);
     case Faults::Outcome::Serve:
         break;
     }
@@ -44,34 +36,34 @@ Reply RequestDesk::Handle(PluginSession& session, const QJsonObject& frame) {
 
 Reply RequestDesk::Hello(PluginSession& session) {
     if (faults.RefusesHello())
-        return Status(kRefused);
+        return Status(wadapi::kStatusRefused);
     session.greeted = true;
-    return Status(kOk);
+    return Status(wadapi::kStatusDone);
 }
 
 Reply RequestDesk::Serve(PluginSession& session, const QString& op, const QJsonObject& frame) {
-    const QString plugin = Field(frame, "plugin");
+    const QString plugin = wadapi::TextField(frame, "plugin");
     if (op == QLatin1String("register")) {
         session.registered.insert(plugin, faults.RegistrationEpoch());
-        return Status(kOk);
+        return Status(wadapi::kStatusDone);
     }
     if (op == QLatin1String("unregister")) {
         session.registered.remove(plugin);
-        return Status(kOk);
+        return Status(wadapi::kStatusDone);
     }
     const bool known = op == QLatin1String("communicate") || op == QLatin1String("send") ||
                        op == QLatin1String("getalltext");
     if (!known)
-        return Status(kRefused);
+        return Status(wadapi::kStatusRefused);
     if (!IsRegistered(session, plugin))
-        return Status(kUnregistered);
+        return Status(wadapi::kStatusUnregistered);
     if (op == QLatin1String("communicate"))
         return Communicate(frame);
     if (op == QLatin1String("send")) {
-        room.Say(room.HostName(), Field(frame, "text"));
-        return Status(kOk);
+        room.Say(room.HostName(), wadapi::TextField(frame, "text"));
+        return Status(wadapi::kStatusDone);
     }
-    Reply reply = Status(kOk);
+    Reply reply = Status(wadapi::kStatusDone);
     if (!faults.NoText())
         reply.textAfterMs = faults.LateText();
     return reply;
@@ -79,21 +71,21 @@ Reply RequestDesk::Serve(PluginSession& session, const QString& op, const QJsonO
 
 Reply RequestDesk::Communicate(const QJsonObject& frame) {
     const int mode = frame.value(QStringLiteral("mode")).toInt(-1);
-    const QString target = Field(frame, "target");
-    const QString line = Field(frame, "line");
+    const QString target = wadapi::TextField(frame, "target");
+    const QString line = wadapi::TextField(frame, "line");
     if (mode == 0) {
         room.Say(room.HostName(), line);
-        return Status(kOk);
+        return Status(wadapi::kStatusDone);
     }
     if (mode == 2 && !target.isEmpty()) {
         room.Esp(room.HostName(), target, line);
-        return Status(kOk);
+        return Status(wadapi::kStatusDone);
     }
-    return Status(kRefused);
+    return Status(wadapi::kStatusRefused);
 }
 
 Reply RequestDesk::Control(const QJsonObject& frame) {
-    const QString command = Field(frame, "command");
+    const QString command = wadapi::TextField(frame, "command");
     const int count = frame.value(QStringLiteral("count")).toInt();
     const bool on = frame.value(QStringLiteral("on")).toBool(true);
     if (command == QLatin1String("busy"))
@@ -111,23 +103,23 @@ Reply RequestDesk::Control(const QJsonObject& frame) {
     else if (command == QLatin1String("refuse-hello"))
         faults.SetRefuseHello(on);
     else if (command == QLatin1String("cut"))
-        return Reply{.status = kOk, .cutPlugins = true};
+        return Reply{.status = wadapi::kStatusDone, .cutPlugins = true};
     else if (command == QLatin1String("say")) {
-        const QString speaker = Field(frame, "speaker");
-        const QString to = Field(frame, "to");
+        const QString speaker = wadapi::TextField(frame, "speaker");
+        const QString to = wadapi::TextField(frame, "to");
         room.Enter(speaker);
         if (to.isEmpty())
-            room.Say(speaker, Field(frame, "text"));
+            room.Say(speaker, wadapi::TextField(frame, "text"));
         else
-            room.Esp(speaker, to, Field(frame, "text"));
+            room.Esp(speaker, to, wadapi::TextField(frame, "text"));
     } else if (command == QLatin1String("notify")) {
         QJsonObject notify = frame;
         notify.remove(QStringLiteral("command"));
         notify.insert(QStringLiteral("op"), QStringLiteral("notify"));
-        return Reply{.status = kOk, .broadcast = notify};
+        return Reply{.status = wadapi::kStatusDone, .broadcast = notify};
     } else
-        return Status(kRefused);
-    return Status(kOk);
+        return Status(wadapi::kStatusRefused);
+    return Status(wadapi::kStatusDone);
 }
 
 bool RequestDesk::IsRegistered(const PluginSession& session, const QString& plugin) const {

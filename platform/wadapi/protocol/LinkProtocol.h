@@ -31,6 +31,17 @@ inline QString SocketName() {
     return configured.isEmpty() ? DefaultSocketName() : configured;
 }
 
+// The status texts a chat client answers with.
+inline const QString kStatusDone = QStringLiteral("0");
+inline const QString kStatusBusy = QStringLiteral("6");
+inline const QString kStatusUnregistered = QStringLiteral("10");
+inline const QString kStatusRefused = QStringLiteral("-1");
+
+// Empty when the frame has no such text.
+inline QString TextField(const QJsonObject& frame, const char* name) {
+    return frame.value(QLatin1String(name)).toString();
+}
+
 inline QByteArray EncodeFrame(const QJsonObject& frame) {
     return QJsonDocument(frame).toJson(QJsonDocument::Compact) + '\n';
 }
