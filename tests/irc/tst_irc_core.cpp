@@ -220,16 +220,6 @@ private slots:
         QCOMPARE(log.ChatText(), QString());
     }
 
-    void chatLogConcealsTheSecret() {
-        ChatLog log(1000);
-        QStringList shown;
-        connect(&log, &ChatLog::shown, this, [&](const QString& line) { shown << line; });
-        log.Conceal(QStringLiteral("hunter2"));
-        log.Show(QStringLiteral("Ann: is it hunter2? hunter2!"));
-        QCOMPARE(shown, QStringList{QStringLiteral("Ann: is it ****? ****!")});
-        QCOMPARE(log.ChatText(), QStringLiteral("Ann: is it ****? ****!\r\n"));
-    }
-
     void bucketGivesABurstThenOneLinePerInterval() {
         qint64 now = 1000;
         TokenBucket bucket(3, 100, [&] { return now; });

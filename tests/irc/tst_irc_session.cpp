@@ -57,9 +57,8 @@ class tst_IrcSession : public QObject {
                        false,
                        QStringLiteral("QuizHost"),
                        QStringLiteral("#quiz"),
-                       QStringLiteral("pw"),
+                       QStringLiteral("s3cret"),
                        saslAccount};
-        chat->Conceal(login.password);
         session = std::make_unique<IrcSession>(login, timings, *chat);
         session->Start();
         QTRY_VERIFY(server->Got("NICK QuizHost"));
@@ -85,7 +84,7 @@ private slots:
 
     void answersPingAndDropsBadLines() {
         Open();
-        QVERIFY(server->Got("PASS :pw"));
+        QVERIFY(server->Got("PASS :s3cret"));
         Welcome();
         const qsizetype shown = qsizetype(chat->Lines().size());
         server->Send(QByteArray(20000, 'x') + "\r\n");
@@ -99,14 +98,24 @@ private slots:
         QVERIFY(session->InChannel());
     }
 
+    // The bridge never shows the password, even where a server repeats it.
+    void hidesThePasswordThatAServerRepeats() {
+        Open();
+        server->Send(":srv NOTICE * :Password s3cret is wrong\r\nERROR :Bad password s3cret\r\n");
+        QTRY_VERIFY(ChatHas(QStringLiteral("*** The server says: Bad password ****")));
+        QVERIFY(ChatHas(QStringLiteral("*** Notice from srv: Password **** is wrong")));
+        for (const QString& line : chat->Lines())
+            QVERIFY2(!line.contains(QStringLiteral("s3cret")), qPrintable(line));
+    }
+
     void logsInWithSaslPlain() {
         Open({}, QStringLiteral("host"));
         QVERIFY(server->Got("CAP REQ :sasl"));
-        QVERIFY(!server->Got("PASS :pw"));
+        QVERIFY(!server->Got("PASS :s3cret"));
         server->Send(":srv CAP * ACK :sasl\r\n");
         QTRY_VERIFY(server->Got("AUTHENTICATE PLAIN"));
         server->Send("AUTHENTICATE +\r\n");
-        QTRY_VERIFY(server->Got("AUTHENTICATE " + QByteArray("host\0host\0pw", 12).toBase64()));
+        QTRY_VERIFY(server->Got("AUTHENTICATE " + QByteArray("host\0host\0s3cret", 16).toBase64()));
         server->Send(":srv 903 QuizHost :SASL authentication successful\r\n");
         QTRY_VERIFY(server->Got("CAP END"));
         QVERIFY(ChatHas(QStringLiteral("*** Logged in to the account host.")));

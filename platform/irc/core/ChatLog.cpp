@@ -5,16 +5,13 @@ namespace irc {
 ChatLog::ChatLog(qint64 maxBytes, QObject* parent) : QObject(parent), maxBytes(maxBytes) {}
 
 void ChatLog::Show(const QString& line) {
-    QString shownLine = line;
-    if (!concealed.isEmpty())
-        shownLine.replace(concealed, QStringLiteral("****"));
-    lines.push_back(shownLine);
-    bytes += SizeOf(shownLine);
+    lines.push_back(line);
+    bytes += SizeOf(line);
     while (bytes > maxBytes && !lines.empty()) {
         bytes -= SizeOf(lines.front());
         lines.pop_front();
     }
-    emit shown(shownLine);
+    emit shown(line);
 }
 
 QString ChatLog::ChatText() const {

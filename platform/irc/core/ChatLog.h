@@ -15,8 +15,6 @@ class ChatLog : public QObject {
 public:
     explicit ChatLog(qint64 maxBytes, QObject* parent = nullptr);
 
-    // Never shown: every occurrence reads "****" instead.
-    void Conceal(const QString& secret) { concealed = secret; }
     void Show(const QString& line);
 
     const std::deque<QString>& Lines() const { return lines; }
@@ -34,7 +32,6 @@ private:
     qint64 maxBytes;
     qint64 bytes = 0;
     std::deque<QString> lines;
-    QString concealed;
 };
 
 } // namespace irc

@@ -12,7 +12,6 @@ constexpr qint64 kMegabyte = 1024 * 1024;
 IrcBridge::IrcBridge(const IrcOptions& options, QObject* parent)
     : QObject(parent), options(options), chat(options.maxTextMb * kMegabyte), transcript(chat),
       session(options.login, options.timings, chat), server(session, chat) {
-    chat.Conceal(options.login.password);
     connect(&session, &IrcSession::espReceived, &server, &PluginServer::NotifyEsp);
 }
 

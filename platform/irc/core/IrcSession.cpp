@@ -227,8 +227,12 @@ IrcSession::Posted IrcSession::Queue(const QString& target, const QString& text,
     return queue.Push(std::move(lines)) ? Posted::Queued : Posted::Busy;
 }
 
+// What a server says of the login might repeat the password.
 void IrcSession::Tell(const QString& text) {
-    chat.Show(EventLine(text));
+    QString told = text;
+    if (!login.password.isEmpty())
+        told.replace(login.password, QStringLiteral("****"));
+    chat.Show(EventLine(told));
 }
 
 void IrcSession::SetJoined(bool in) {
