@@ -25,27 +25,19 @@ bool BridgeProcess::Start(quint16 port, const QString& nick, const QStringList& 
     if (!password.isEmpty())
         environment.insert(QStringLiteral("QUORVEL_IRC_PASSWORD"), password);
     process.setProcessEnvironment(environment);
-    const QStringList arguments{
-        QStringLiteral("--server"),
-        QStringLiteral("127.0.0.1"),
-        QStringLiteral("--port"),
-        QString::number(port),
-        QStringLiteral("--no-tls"),
-        QStringLiteral("--nick"),
-        nick,
-        QStringLiteral("--channel"),
-        QStringLiteral("#quiz"),
-        QStringLiteral("--socket"),
-        SocketPath(),
-        QStringLiteral("--transcript"),
-        dir.filePath(QStringLiteral("transcript.txt")),
-        QStringLiteral("--burst"),
-        QStringLiteral("100"),
-        QStringLiteral("--line-ms"),
-        QStringLiteral("1"),
-        QStringLiteral("--reconnect-ms"),
-        QStringLiteral("20:200"),
+    QStringList arguments{
+        QStringLiteral("--server"),       QStringLiteral("127.0.0.1"),
+        QStringLiteral("--port"),         QString::number(port),
+        QStringLiteral("--nick"),         nick,
+        QStringLiteral("--channel"),      QStringLiteral("#quiz"),
+        QStringLiteral("--socket"),       SocketPath(),
+        QStringLiteral("--transcript"),   dir.filePath(QStringLiteral("transcript.txt")),
+        QStringLiteral("--burst"),        QStringLiteral("100"),
+        QStringLiteral("--line-ms"),      QStringLiteral("1"),
+        QStringLiteral("--reconnect-ms"), QStringLiteral("20:200"),
     };
+    if (plain)
+        arguments << QStringLiteral("--no-tls");
     process.start(QStringLiteral(QUORVEL_IRC_BINARY), arguments + extra);
     if (!process.waitForStarted(kWaitMs))
         return false;

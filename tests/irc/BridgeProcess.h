@@ -16,6 +16,8 @@ public:
     BridgeProcess();
     ~BridgeProcess();
 
+    // Before the start: connect with TLS instead.
+    void UseTls() { plain = false; }
     // Later options win over the defaults. True once the socket is served.
     bool Start(quint16 port, const QString& nick, const QStringList& extra = {},
                const QString& password = {});
@@ -30,6 +32,7 @@ private:
     QTemporaryDir dir;
     QProcess process;
     QByteArray diagnostics;
+    bool plain = true;
 };
 
 // The plug-in's side of the socket, frame by frame.

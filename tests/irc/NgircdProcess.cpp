@@ -5,14 +5,20 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 
+#include <tuple>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPortTries = 5;
 
-quint16 FreePort() {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+// Both probes listen at once, so the two ports differ.
+std::pair<quint16, quint16> FreePorts() {
+    QTcpServer first;
+    QTcpServer second;
+    first.listen(QHostAddress::LocalHost, 0);
+    second.listen(QHostAddress::LocalHost, 0);
+    return {first.serverPort(), second.serverPort()};
 }
 
 } // namespace
@@ -40,7 +46,7 @@ bool NgircdProcess::Start(const QString& password) {
     }
     // Another program may take the free port before the server does.
     for (int attempt = 0; attempt < kPortTries; ++attempt) {
-        port = FreePort();
+        std::tie(port, tlsPort) = FreePorts();
         WriteConfig(password);
         if (Launch())
             return true;
@@ -70,7 +76,27 @@ void NgircdProcess::WriteConfig(const QString& password) {
             "PAM = no\n"
             "Ident = no\n"
             "DNS = no\n";
+    if (tls)
+        text += "[SSL]\nCertFile = " + CertificatePath().toUtf8() +
+                "\nKeyFile = " + dir.filePath(QStringLiteral("key.pem")).toUtf8() +
+                "\nPorts = " + QByteArray::number(tlsPort) + "\n";
     config.write(text);
+}
+
+bool NgircdProcess::OfferTls() {
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                   CertificatePath()});
+    tls = openssl.waitForFinished(kStartTimeoutMs) &&
+          openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+    return tls;
 }
 
 // Ready once it says so; a port that another program holds ends it at once.

@@ -251,6 +251,32 @@ private slots:
         QVERIFY(!bridge->Diagnostics().contains(password.toUtf8()));
     }
 
+    void checksTheServersCertificate_data() {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("trusted") << true;
+        QTest::newRow("not trusted") << false;
+    }
+
+    void checksTheServersCertificate() {
+        QFETCH(bool, trusted);
+        server = std::make_unique<NgircdProcess>();
+        QVERIFY2(server->OfferTls(), "openssl could not make a certificate");
+        QVERIFY(server->Start());
+        bridge = std::make_unique<BridgeProcess>();
+        bridge->UseTls();
+        const QStringList trust{QStringLiteral("--tls-ca"), server->CertificatePath()};
+        QVERIFY(bridge->Start(server->TlsPort(), kHost, trusted ? trust : QStringList()));
+        plugin = std::make_unique<PluginClient>();
+        QVERIFY(plugin->Open(bridge->SocketPath()));
+        if (trusted) {
+            QTRY_VERIFY_WITH_TIMEOUT(InChannel(), 10000);
+            return;
+        }
+        QTRY_VERIFY(bridge->Transcript().contains(QStringLiteral("*** TLS: ")));
+        QVERIFY(bridge->Transcript().contains(QStringLiteral("*** Lost the connection")));
+        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("hi")), QStringLiteral("-1"));
+    }
+
     void saysWhenThePasswordIsRefused() {
         StartServer(QStringLiteral("right"));
         QVERIFY(!QTest::currentTestFailed());

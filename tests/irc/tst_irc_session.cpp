@@ -52,13 +52,13 @@ class tst_IrcSession : public QObject {
     void Open(IrcTimings timings = {}, const QString& saslAccount = {}) {
         server = std::make_unique<ScriptedServer>();
         chat = std::make_unique<ChatLog>(1 << 20);
-        IrcLogin login{QStringLiteral("127.0.0.1"),
-                       server->server.serverPort(),
-                       false,
-                       QStringLiteral("QuizHost"),
-                       QStringLiteral("#quiz"),
-                       QStringLiteral("s3cret"),
-                       saslAccount};
+        const IrcLogin login{.server = QStringLiteral("127.0.0.1"),
+                             .port = server->server.serverPort(),
+                             .tls = false,
+                             .nick = QStringLiteral("QuizHost"),
+                             .channel = QStringLiteral("#quiz"),
+                             .password = QStringLiteral("s3cret"),
+                             .saslAccount = saslAccount};
         session = std::make_unique<IrcSession>(login, timings, *chat);
         session->Start();
         QTRY_VERIFY(server->Got("NICK QuizHost"));

@@ -2,6 +2,8 @@
 
 #include "IrcNames.h"
 
+#include <QSslCertificate>
+
 namespace irc {
 namespace {
 
@@ -30,6 +32,10 @@ IrcCommandLine::IrcCommandLine() {
         Valued("server", "The IRC server.", "host"),
         Valued("port", "The server's port (6697 with TLS, 6667 without).", "n"),
         QCommandLineOption(QStringLiteral("no-tls"), QStringLiteral("Connect without TLS.")),
+        Valued("tls-ca",
+               "Trust the certificates in this PEM file too, for a server with a "
+               "certificate of its own.",
+               "file"),
         Valued("nick", "The host's nick.", "nick"),
         Valued("channel", "The channel of the game, for instance '#quiz'.", "#name"),
         Valued("sasl-account", "Log in to this account with SASL PLAIN.", "account"),
@@ -66,7 +72,7 @@ bool IrcCommandLine::Parse(const QStringList& arguments, const QString& password
     options.login.password = password;
     options.socketName = parser.value(QStringLiteral("socket"));
     options.transcriptPath = parser.value(QStringLiteral("transcript"));
-    return ReadLogin() && ReadNumbers() && ReadReconnect();
+    return ReadLogin() && ReadConnection() && ReadNumbers() && ReadReconnect();
 }
 
 bool IrcCommandLine::ReadLogin() {
@@ -75,17 +81,27 @@ bool IrcCommandLine::ReadLogin() {
     login.nick = parser.value(QStringLiteral("nick"));
     login.channel = parser.value(QStringLiteral("channel"));
     login.saslAccount = parser.value(QStringLiteral("sasl-account"));
-    login.tls = !parser.isSet(QStringLiteral("no-tls"));
     if (login.server.isEmpty() || !IsOneLine(login.server) || login.server.contains(u' '))
         return Fail(QStringLiteral("--server needs a host name."));
     if (!IsNick(login.nick))
         return Fail(QStringLiteral("--nick needs a nick without spaces or !@:*?"));
     if (!IsChannelName(login.channel))
         return Fail(QStringLiteral("--channel needs a channel name such as '#quiz'."));
-    if (!login.saslAccount.isEmpty() && !IsNick(login.saslAccount))
-        return Fail(QStringLiteral("--sasl-account needs an account name without spaces."));
+    if (!IsOneLine(login.saslAccount))
+        return Fail(QStringLiteral("--sasl-account needs an account name of one line."));
     if (!login.saslAccount.isEmpty() && login.password.isEmpty())
         return Fail(QStringLiteral("--sasl-account needs the password in QUORVEL_IRC_PASSWORD."));
+    return true;
+}
+
+bool IrcCommandLine::ReadConnection() {
+    IrcLogin& login = options.login;
+    login.tls = !parser.isSet(QStringLiteral("no-tls"));
+    if (parser.isSet(QStringLiteral("tls-ca"))) {
+        login.trusted = QSslCertificate::fromPath(parser.value(QStringLiteral("tls-ca")));
+        if (login.trusted.isEmpty())
+            return Fail(QStringLiteral("--tls-ca needs a PEM file of certificates."));
+    }
     login.port = login.tls ? kTlsPort : kPlainPort;
     if (parser.isSet(QStringLiteral("port"))) {
         bool ok = false;

@@ -25,6 +25,7 @@ public:
 
 private:
     bool ReadLogin();
+    bool ReadConnection();
     bool ReadNumbers();
     bool ReadReconnect();
     bool Fail(const QString& message);

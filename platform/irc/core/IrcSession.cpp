@@ -8,6 +8,7 @@
 #include "SaslPlain.h"
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 
 #include <memory>
 
@@ -55,6 +56,11 @@ IrcSession::IrcSession(IrcLogin login, IrcTimings timings, ChatLog& chat, QObjec
       queue(timings.queueLines, TokenBucket(timings.burst, timings.lineMs, SteadyClock())),
       backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nicks(this->login.nick) {
     connect(&socket, &QSslSocket::readyRead, this, &IrcSession::Read);
+    if (!this->login.trusted.isEmpty()) {
+        QSslConfiguration tls = socket.sslConfiguration();
+        tls.addCaCertificates(this->login.trusted);
+        socket.setSslConfiguration(tls);
+    }
     if (this->login.tls)
         connect(&socket, &QSslSocket::encrypted, this, &IrcSession::LogIn);
     else
