@@ -15,7 +15,7 @@ QString PrefixNick(const QByteArray& prefix) {
 
 } // namespace
 
-IrcBot::IrcBot(QString nick, QObject* parent) : QObject(parent), nick(std::move(nick)) {
+IrcBot::IrcBot(QString botNick, QObject* parent) : QObject(parent), nick(std::move(botNick)) {
     clock.start();
     connect(&socket, &QTcpSocket::readyRead, this, &IrcBot::Read);
 }

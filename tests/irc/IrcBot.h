@@ -18,7 +18,7 @@ public:
         qint64 atMs;
     };
 
-    explicit IrcBot(QString nick, QObject* parent = nullptr);
+    explicit IrcBot(QString botNick, QObject* parent = nullptr);
 
     // True once the server has welcomed the bot.
     bool LogIn(quint16 port, const QString& password = {});

@@ -114,7 +114,7 @@ private slots:
         const QByteArray body = "PRIVMSG x :" + QByteArray(510 - 11, 'a');
         QVERIFY(ParseIrcMessage(body));
         const QByteArray tags = "@" + QByteArray(8189, 'a') + " ";
-        QVERIFY(ParseIrcMessage(tags + body));
+        QVERIFY(ParseIrcMessage(QByteArray(tags + body)));
     }
 
     void nickOfPrefix() {

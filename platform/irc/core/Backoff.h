@@ -7,7 +7,8 @@ namespace irc {
 // Waits between attempts that double from the first up to the last.
 class Backoff {
 public:
-    Backoff(int firstMs, int maxMs) : firstMs(firstMs), maxMs(std::max(firstMs, maxMs)) {}
+    Backoff(int firstWaitMs, int longestWaitMs)
+        : firstMs(firstWaitMs), maxMs(std::max(firstWaitMs, longestWaitMs)) {}
 
     int Next() {
         const int wait = nextMs;

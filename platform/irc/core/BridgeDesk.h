@@ -21,7 +21,7 @@ struct BridgeReply {
 // both are refused.
 class BridgeDesk {
 public:
-    explicit BridgeDesk(HostChat& chat) : chat(chat) {}
+    explicit BridgeDesk(HostChat& hostChat) : chat(hostChat) {}
 
     BridgeReply Handle(PluginConnection& connection, const QJsonObject& frame);
 

@@ -2,7 +2,7 @@
 
 namespace irc {
 
-ChatLog::ChatLog(qint64 maxBytes, QObject* parent) : QObject(parent), maxBytes(maxBytes) {}
+ChatLog::ChatLog(qint64 limitBytes, QObject* parent) : QObject(parent), maxBytes(limitBytes) {}
 
 void ChatLog::Show(const QString& line) {
     lines.push_back(line);

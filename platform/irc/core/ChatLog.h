@@ -13,7 +13,7 @@ class ChatLog : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChatLog(qint64 maxBytes, QObject* parent = nullptr);
+    explicit ChatLog(qint64 limitBytes, QObject* parent = nullptr);
 
     void Show(const QString& line);
 

@@ -6,7 +6,8 @@
 
 namespace irc {
 
-ChatTranscript::ChatTranscript(ChatLog& chat, QObject* parent) : QObject(parent), chat(chat) {}
+ChatTranscript::ChatTranscript(ChatLog& chatLog, QObject* parent)
+    : QObject(parent), chat(chatLog) {}
 
 bool ChatTranscript::Open(const QString& path, QString* error) {
     const bool opened = path.isEmpty() ? file.open(stdout, QIODevice::WriteOnly)

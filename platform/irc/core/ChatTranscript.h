@@ -12,7 +12,7 @@ class ChatLog;
 // so that a reader sees every line as soon as it is shown.
 class ChatTranscript : public QObject {
 public:
-    explicit ChatTranscript(ChatLog& chat, QObject* parent = nullptr);
+    explicit ChatTranscript(ChatLog& chatLog, QObject* parent = nullptr);
 
     // An empty path writes to standard output.
     bool Open(const QString& path, QString* error);

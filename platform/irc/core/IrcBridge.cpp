@@ -9,9 +9,10 @@ constexpr qint64 kMegabyte = 1024 * 1024;
 
 } // namespace
 
-IrcBridge::IrcBridge(const IrcOptions& options, QObject* parent)
-    : QObject(parent), options(options), chat(options.maxTextMb * kMegabyte), transcript(chat),
-      session(options.login, options.timings, chat), server(session, chat) {
+IrcBridge::IrcBridge(const IrcOptions& bridgeOptions, QObject* parent)
+    : QObject(parent), options(bridgeOptions), chat(bridgeOptions.maxTextMb * kMegabyte),
+      transcript(chat), session(bridgeOptions.login, bridgeOptions.timings, chat),
+      server(session, chat) {
     connect(&session, &IrcSession::espReceived, &server, &PluginServer::NotifyEsp);
 }
 

@@ -15,7 +15,7 @@ namespace irc {
 // the plug-in socket.
 class IrcBridge : public QObject {
 public:
-    explicit IrcBridge(const IrcOptions& options, QObject* parent = nullptr);
+    explicit IrcBridge(const IrcOptions& bridgeOptions, QObject* parent = nullptr);
 
     // Opens the transcript, serves the socket and connects to the server.
     bool Start(QString* error);

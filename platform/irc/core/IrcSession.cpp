@@ -51,17 +51,18 @@ QByteArray Trailing(const QString& text) {
 
 } // namespace
 
-IrcSession::IrcSession(IrcLogin login, IrcTimings timings, ChatLog& chat, QObject* parent)
-    : QObject(parent), login(std::move(login)), timings(timings), chat(chat),
+IrcSession::IrcSession(IrcLogin hostLogin, IrcTimings sessionTimings, ChatLog& chatLog,
+                       QObject* parent)
+    : QObject(parent), login(std::move(hostLogin)), timings(sessionTimings), chat(chatLog),
       queue(timings.queueLines, TokenBucket(timings.burst, timings.lineMs, SteadyClock())),
-      backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nicks(this->login.nick) {
+      backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nicks(login.nick) {
     connect(&socket, &QSslSocket::readyRead, this, &IrcSession::Read);
-    if (!this->login.trusted.isEmpty()) {
+    if (!login.trusted.isEmpty()) {
         QSslConfiguration tls = socket.sslConfiguration();
-        tls.addCaCertificates(this->login.trusted);
+        tls.addCaCertificates(login.trusted);
         socket.setSslConfiguration(tls);
     }
-    if (this->login.tls)
+    if (login.tls)
         connect(&socket, &QSslSocket::encrypted, this, &IrcSession::LogIn);
     else
         connect(&socket, &QSslSocket::connected, this, &IrcSession::LogIn);

@@ -26,7 +26,8 @@ class IrcSession : public QObject, public HostChat {
     Q_OBJECT
 
 public:
-    IrcSession(IrcLogin login, IrcTimings timings, ChatLog& chat, QObject* parent = nullptr);
+    IrcSession(IrcLogin hostLogin, IrcTimings sessionTimings, ChatLog& chatLog,
+               QObject* parent = nullptr);
     ~IrcSession() override;
 
     void Start();

@@ -11,7 +11,7 @@ class NickChoice {
 public:
     static constexpr int kMaxTries = 20;
 
-    explicit NickChoice(QString wanted) : wanted(std::move(wanted)) {}
+    explicit NickChoice(QString wantedNick) : wanted(std::move(wantedNick)) {}
 
     const QString& Wanted() const { return wanted; }
     QString Current() const;

@@ -2,8 +2,8 @@
 
 namespace irc {
 
-OutgoingQueue::OutgoingQueue(int capacity, TokenBucket bucket, QObject* parent)
-    : QObject(parent), capacity(capacity), bucket(std::move(bucket)) {
+OutgoingQueue::OutgoingQueue(int maxLines, TokenBucket pacing, QObject* parent)
+    : QObject(parent), capacity(maxLines), bucket(std::move(pacing)) {
     wake.setSingleShot(true);
     connect(&wake, &QTimer::timeout, this, &OutgoingQueue::Release);
 }

@@ -23,7 +23,7 @@ class OutgoingQueue : public QObject {
     Q_OBJECT
 
 public:
-    OutgoingQueue(int capacity, TokenBucket bucket, QObject* parent = nullptr);
+    OutgoingQueue(int maxLines, TokenBucket pacing, QObject* parent = nullptr);
 
     // False when the queue is full.
     bool Push(std::vector<OutgoingLine> lines);

@@ -15,8 +15,8 @@ QJsonObject StatusFrame(const QString& status) {
 
 } // namespace
 
-PluginServer::PluginServer(HostChat& chat, const ChatLog& log, QObject* parent)
-    : QObject(parent), log(log), desk(chat) {
+PluginServer::PluginServer(HostChat& chat, const ChatLog& chatLog, QObject* parent)
+    : QObject(parent), log(chatLog), desk(chat) {
     connect(&server, &QLocalServer::newConnection, this, &PluginServer::Accept);
 }
 

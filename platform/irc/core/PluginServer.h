@@ -23,7 +23,7 @@ class PluginServer : public QObject {
     Q_OBJECT
 
 public:
-    PluginServer(HostChat& chat, const ChatLog& log, QObject* parent = nullptr);
+    PluginServer(HostChat& chat, const ChatLog& chatLog, QObject* parent = nullptr);
     ~PluginServer() override;
 
     bool Listen(const QString& name, QString* error);

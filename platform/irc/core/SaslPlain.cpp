@@ -9,7 +9,8 @@ constexpr qsizetype kPieceBytes = 400;
 
 QList<QByteArray> SaslPlainArguments(const QString& account, const QString& password) {
     const QByteArray name = account.toUtf8();
-    const QByteArray encoded = (name + '\0' + name + '\0' + password.toUtf8()).toBase64();
+    const QByteArray plain = name + '\0' + name + '\0' + password.toUtf8();
+    const QByteArray encoded = plain.toBase64();
     QList<QByteArray> pieces;
     for (qsizetype at = 0; at < encoded.size(); at += kPieceBytes)
         pieces << encoded.mid(at, kPieceBytes);

@@ -4,9 +4,9 @@
 
 namespace irc {
 
-TokenBucket::TokenBucket(int burst, int intervalMs, Clock clock)
-    : burst(std::max(burst, 1)), intervalMs(std::max(intervalMs, 0)), clock(std::move(clock)),
-      tokens(this->burst), refilledAt(this->clock()) {}
+TokenBucket::TokenBucket(int burstLines, int lineIntervalMs, Clock steadyClock)
+    : burst(std::max(burstLines, 1)), intervalMs(std::max(lineIntervalMs, 0)),
+      clock(std::move(steadyClock)), tokens(burst), refilledAt(clock()) {}
 
 void TokenBucket::Refill() {
     const qint64 now = clock();

@@ -13,7 +13,7 @@ public:
     // Milliseconds on a steady clock.
     using Clock = std::function<qint64()>;
 
-    TokenBucket(int burst, int intervalMs, Clock clock);
+    TokenBucket(int burstLines, int lineIntervalMs, Clock steadyClock);
 
     // Takes a token when one is there.
     bool TryTake();
