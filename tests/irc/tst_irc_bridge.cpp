@@ -121,15 +121,17 @@ private slots:
         ann.SendRaw("NICK Anne");
         ann.SendRaw("PART #quiz :see   you");
         esp.Quit();
-        QTRY_VERIFY(ChatLines().contains(QStringLiteral("*** ESP quit (\"done\")")));
-        const QStringList lines = ChatLines();
+        // The two players' lines reach the server on connections of their own,
+        // in no fixed order between them.
         for (const QString& expected :
              {QStringLiteral("*** Ann joined #quiz"), QStringLiteral("Ann waves"),
               QStringLiteral("* ESP from Ann: cat"),
               QStringLiteral("*** Notice from Ann: +++ Question Number 1 +++"),
               QStringLiteral("*** Ann is now known as Anne"),
-              QStringLiteral("*** Anne left #quiz (see you)")})
-            QVERIFY2(lines.contains(expected), qPrintable(expected));
+              QStringLiteral("*** Anne left #quiz (see you)"),
+              QStringLiteral("*** ESP quit (\"done\")")})
+            QTRY_VERIFY2(ChatLines().contains(expected), qPrintable(expected));
+        const QStringList lines = ChatLines();
         for (const QString& line : lines)
             QVERIFY2(!line.startsWith(QStringLiteral("ESP from")), qPrintable(line));
     }

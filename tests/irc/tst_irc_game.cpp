@@ -143,12 +143,22 @@ class tst_IrcGame : public QObject {
         QCOMPARE(Sorted(ListLines()), Sorted(PlayerListLines(board)));
     }
 
+    // The results end with the winners line: once it has gone, every line has.
+    bool EveryLineWent() const {
+        const QStringList said = Transcript().HostLines();
+        if (said.isEmpty() || !said.last().startsWith(QStringLiteral("wtg ")))
+            return false;
+        return std::all_of(bots.begin(), bots.end(), [&](const auto& bot) {
+            return bot->TextsFrom(kHost, kChannel).size() == said.size();
+        });
+    }
+
     void CheckBotsHeardTheHost() {
+        QTRY_VERIFY(EveryLineWent());
         const QStringList said = Transcript().HostLines();
         QCOMPARE(said.value(0), QStringLiteral("****   Welcome to Bexmoor Quorvel   ****"));
         for (int number = 1; number <= kQuestions.size(); ++number)
             QVERIFY(said.contains(QStringLiteral("+++  Question Number %1  +++").arg(number)));
-        QTRY_COMPARE(bots[0]->TextsFrom(kHost, kChannel).size(), said.size());
         for (const auto& bot : bots) {
             QStringList heard;
             for (const QByteArray& text : bot->TextsFrom(kHost, kChannel))

@@ -18,7 +18,9 @@ public:
     QTcpServer server;
     QTcpSocket* client = nullptr;
     int connections = 0;
+    // The latest client's lines, and every client's.
     QList<QByteArray> received;
+    QList<QByteArray> everything;
 
     ScriptedServer() {
         server.listen(QHostAddress::LocalHost, 0);
@@ -27,8 +29,10 @@ public:
             ++connections;
             received.clear();
             QObject::connect(client, &QTcpSocket::readyRead, [this, socket = client] {
-                while (socket->canReadLine())
+                while (socket->canReadLine()) {
                     received << socket->readLine().trimmed();
+                    everything << received.last();
+                }
             });
         });
     }
@@ -147,12 +151,13 @@ private slots:
     // A silent server is asked once; silent again, it counts as gone.
     void reconnectsToASilentServer() {
         IrcTimings timings;
-        timings.silenceMs = 30;
+        // Long enough for the test's own steps between the server's lines.
+        timings.silenceMs = 150;
         timings.reconnectFirstMs = 10;
         Open(timings);
         Welcome();
-        QTRY_VERIFY(server->Got("PING :quorvel"));
         QTRY_COMPARE(server->connections, 2);
+        QVERIFY(server->everything.contains("PING :quorvel"));
         QVERIFY(!session->InChannel());
         QVERIFY(std::any_of(chat->Lines().begin(), chat->Lines().end(), [](const QString& line) {
             return line.contains(QStringLiteral("the server stopped answering"));
