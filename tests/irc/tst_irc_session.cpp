@@ -94,8 +94,8 @@ private slots:
         server->Send(QByteArray(20000, 'x') + "\r\n");
         server->Send(QByteArray("\x01\x02 junk\0 more\r\n", 15));
         server->Send(":only-a-prefix\r\n:srv 12345 x\r\n\r\n@tags-only\r\n");
-        server->Send("PING :token 1\r\n");
-        QTRY_VERIFY(server->Got("PONG :token 1"));
+        server->Send("PING :token \xE9 1\r\n");
+        QTRY_VERIFY(server->Got("PONG :token \xE9 1"));
         QCOMPARE(qsizetype(chat->Lines().size()), shown);
         server->Send(":Ann!a@h PRIVMSG QuizHost :dog\r\n");
         QTRY_VERIFY(ChatHas(QStringLiteral("ESP from Ann: dog")));

@@ -267,8 +267,9 @@ void IrcSession::RetryJoin(const QString& why) {
     Tell(why + QStringLiteral(" Joining again in ") + Seconds(wait) + QLatin1Char('.'));
 }
 
+// The token goes back byte for byte, whatever its encoding.
 void IrcSession::OnPing(const IrcMessage& message) {
-    Write("PONG" + Trailing(Name(message.Param(0))));
+    Write("PONG :" + message.Param(0));
 }
 
 void IrcSession::OnWelcome(const IrcMessage& message) {
