@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatLineReader.h"
+#include "GameRecovery.h"
 #include "HostName.h"
 #include "Pacer.h"
 
@@ -63,6 +64,7 @@ public:
     void cmdPrevBtnClick();
     void cmdGetAnswersClick();
     void cmdCountDownClick();
+    void mnuRecoverItemClick();
 
 private:
     bool InitGameState();
@@ -75,6 +77,7 @@ private:
     void LoadQuestions();
     void StartGame();
     std::optional<HostNameReading> CaptureWelcome();
+    void PostStartLines(qsizetype first, qint16 pauseUnits);
     void WarnLogFailure();
     void AskQuestion();
     bool IsPagingPhase() const;
@@ -85,6 +88,9 @@ private:
     void ShowPlayers();
     void CountDown();
     void ShowNextQuestionState();
+    void RecoverGame();
+    void ShowRecoveredGame(NextQuestion next);
+    void ReportDamagedLog(qsizetype keptLength);
 
     GameState& state;
     MainView& view;

@@ -66,12 +66,7 @@ void GameHost::StartGame() {
         return;
     if (reading->name)
         state.hostName = *reading->name;
-    const QStringList lines =
-        StartLines(state.hostName, DefaultCreditText(), DefaultContactAddress());
-    for (qsizetype line = 1; line < lines.size(); ++line) {
-        link.SendChat(ChatRoom, QString(), lines[line]);
-        Pause(1);
-    }
+    PostStartLines(1, 1);
     for (Button on : {Button::Ask, Button::Next})
         view.SetButtonEnabled(on, true);
     for (Button off : {Button::Remove, Button::Finish, Button::Prev, Button::Add,
@@ -99,6 +94,17 @@ std::optional<HostNameReading> GameHost::CaptureWelcome() {
             return reading;
     }
     return HostNameReading{};
+}
+
+// The announcement lines from the one numbered first (0 is the welcome
+// line), each followed by a pause.
+void GameHost::PostStartLines(qsizetype first, qint16 pauseUnits) {
+    const QStringList lines =
+        StartLines(state.hostName, DefaultCreditText(), DefaultContactAddress());
+    for (qsizetype line = first; line < lines.size(); ++line) {
+        link.SendChat(ChatRoom, QString(), lines[line]);
+        Pause(pauseUnits);
+    }
 }
 
 void GameHost::WarnLogFailure() {

@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "Clock.h"
 #include "GameState.h"
+#include "LogArchive.h"
 #include "LogColumns.h"
 #include "LogPrinter.h"
 #include "codec/Windows1252.h"
@@ -20,13 +21,13 @@ constexpr int kRowWidth = 80;
 constexpr qsizetype kLoggedAnswerLength = 20;
 constexpr qsizetype kLoggedRaffleTextLength = 30;
 
-bool WriteRecord(const QString& path, const LogPrinter& record, QIODevice::OpenMode mode) {
+bool WriteRecord(const QString& path, const QString& record, QIODevice::OpenMode mode) {
     if (path.isEmpty())
         return false;
     QFile file(path);
     if (!file.open(mode))
         return false;
-    const QByteArray bytes = ToWindows1252(record.Text());
+    const QByteArray bytes = ToWindows1252(record);
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written && file.error() == QFileDevice::NoError;
@@ -57,7 +58,7 @@ void PrintTally(LogPrinter& out, const GameState& state) {
 }
 
 void PrintPlayer(LogPrinter& out, const PlayerEntry& player) {
-    out.Print(FirstChars(player.name, kLoggedNameLength))
+    out.Print(player.name)
         .TabTo(kLogAnswerColumn)
         .Print(FirstChars(player.answer, kLoggedAnswerLength))
         .TabTo(kLogPointsColumn)
@@ -81,6 +82,7 @@ QString LogFilePath(const QString& programFolder) {
 bool WriteLogHeader(GameState& state, const QString& programFolder, const Clock& clock,
                     const QString& creditText) {
     state.logFilePath = LogFilePath(programFolder);
+    ArchiveGameLog(state.logFilePath, clock.Now());
     QFile::remove(state.logFilePath);
     LogPrinter out;
     out.Print(WelcomeLine()).EndLine();
@@ -89,10 +91,10 @@ bool WriteLogHeader(GameState& state, const QString& programFolder, const Clock&
     out.Print(state.questionFilePath).EndLine();
     out.Print(u"Host=").Print(state.hostName).EndLine();
     out.EndLine();
-    return WriteRecord(state.logFilePath, out, QIODevice::WriteOnly | QIODevice::Truncate);
+    return WriteRecord(state.logFilePath, out.Text(), QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
-bool AppendQuestionBlock(const GameState& state) {
+QString QuestionBlockText(const GameState& state) {
     LogPrinter out;
     out.Print(u"Question ").Print(QString::number(state.questionNumber)).EndLine();
     out.Print(QuestionText(state)).EndLine();
@@ -110,19 +112,28 @@ bool AppendQuestionBlock(const GameState& state) {
         PrintPlayer(out, state.players[p]);
     out.Print(QString(kRowWidth, u'*')).EndLine();
     out.EndLine();
-    return WriteRecord(state.logFilePath, out, QIODevice::WriteOnly | QIODevice::Append);
+    return out.Text();
 }
 
-bool AppendRaffleLine(const GameState& state) {
-    const int raffle = state.currentRaffle;
-    if (raffle < 1 || raffle > kMaxRafflePrizes)
-        return false;
-    const RaffleWinner& winner = state.raffleWinners[raffle];
+bool AppendQuestionBlock(const GameState& state) {
+    return WriteRecord(state.logFilePath, QuestionBlockText(state),
+                       QIODevice::WriteOnly | QIODevice::Append);
+}
+
+QString RaffleLineText(qint16 raffle, const RaffleWinner& winner) {
     LogPrinter out;
     out.Print(u"Raffle ").Print(QString::number(raffle)).TabTo(12);
     out.Print(FirstChars(winner.name, kLoggedRaffleTextLength)).TabTo(45);
     out.Print(FirstChars(winner.prize, kLoggedRaffleTextLength)).EndLine();
-    return WriteRecord(state.logFilePath, out, QIODevice::WriteOnly | QIODevice::Append);
+    return out.Text();
+}
+
+bool AppendRaffleLine(const GameState& state) {
+    if (state.currentRaffle < 1 || state.currentRaffle > kMaxRafflePrizes)
+        return false;
+    return WriteRecord(state.logFilePath,
+                       RaffleLineText(state.currentRaffle, state.raffleWinners[state.currentRaffle]),
+                       QIODevice::WriteOnly | QIODevice::Append);
 }
 
 } // namespace quorvel

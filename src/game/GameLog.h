@@ -11,16 +11,14 @@
 namespace quorvel {
 
 struct GameState;
+struct RaffleWinner;
 class Clock;
-
-// Names this long or longer would push the rest of a player line onto a
-// line of its own; they are logged cut to this many characters.
-constexpr qsizetype kLoggedNameLength = 39;
 
 // programFolder followed by "quorvel.log".
 QString LogFilePath(const QString& programFolder);
 
-// Sets logFilePath, replaces any earlier log by one holding the header:
+// Sets logFilePath, moves any earlier log into the archive (LogArchive.h)
+// and starts the log anew with the header:
 // welcome line, version line, start time ("3:07pm, Tuesday, March 2, 2004",
 // the names in the default locale), questionFilePath, "Host=" and
 // hostName, an empty line.
@@ -29,11 +27,14 @@ bool WriteLogHeader(GameState& state, const QString& programFolder, const Clock&
 
 // The block of the question being closed: its number, text and index, the
 // tally, and every player with the first 20 characters of the answer, the
-// points and the total.
+// points and the total. A name of 40 characters or more is written whole;
+// the tab rule then carries the rest of its line onto the next.
 bool AppendQuestionBlock(const GameState& state);
+QString QuestionBlockText(const GameState& state);
 
 // The winner and prize of raffle currentRaffle, cut to 30 characters each.
 // Fails when currentRaffle names no raffle.
 bool AppendRaffleLine(const GameState& state);
+QString RaffleLineText(qint16 raffle, const RaffleWinner& winner);
 
 } // namespace quorvel

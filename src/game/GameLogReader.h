@@ -2,6 +2,7 @@
 
 #include "files/FileError.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,8 +14,9 @@ struct LoggedPlayer {
     float score = 0.0f;
 };
 
-// One closed question. The values are as the log holds them; the caller
-// checks them against its tables (questions 1..50, players 1..127).
+// One closed question: a question number of 1 to 32766 (one more still fits
+// the counter), an index into the question table (1..50), at most 127
+// players.
 struct LoggedQuestion {
     qint16 questionNumber = 0;
     qint16 questionIndex = 0;
@@ -22,7 +24,7 @@ struct LoggedQuestion {
 };
 
 struct LoggedRaffle {
-    qint16 raffleNumber = 0; // as read, not checked against 1..10
+    qint16 raffleNumber = 0; // 1..10
     QString winner;
     QString prize;
 };
@@ -32,12 +34,17 @@ struct GameLogContent {
     QString hostName;
     QList<LoggedQuestion> questions; // in the order closed
     QList<LoggedRaffle> raffles;     // in the order drawn
+    // A record that is cut off or holds a number that cannot be read or lies
+    // outside its table ends the reading: the records before it are kept,
+    // and keptLength is where it begins.
+    bool damaged = false;
+    qsizetype keptLength = 0;
 };
 
-// Reads a game log written by GameLog. Fails when the file cannot be read
-// or ends before the host line. The separator rows are known by their whole
-// form (exactly 80 "+" or "*"), so no answer or name can end a block early;
-// a block cut off before its row of "*" is left out.
+// Reads a game log written by GameLog. Fails when the log ends before its
+// host line is complete. The separator rows are known by their whole form
+// (exactly 80 "+" or "*"), so no answer or name can end a block early.
+GameLogContent ReadGameLogBytes(const QByteArray& bytes, FileError& error);
 FileError ReadGameLog(const QString& path, GameLogContent& content);
 
 } // namespace quorvel

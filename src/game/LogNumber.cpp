@@ -2,6 +2,8 @@
 
 #include "ScoreText.h"
 
+#include <cmath>
+
 namespace quorvel {
 namespace {
 
@@ -40,20 +42,22 @@ QString LogSingleItem(float value) {
     return WithSignPlace(ShortScoreText(value));
 }
 
-double ReadLogNumber(QStringView text) {
+std::optional<double> ReadLogNumber(QStringView text) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == u' ')
         ++start;
     const QStringView rest = text.sliced(start);
     const qsizetype length = NumberLength(rest);
     if (length == 0)
-        return 0.0;
+        return std::nullopt;
     QString number = rest.first(length).toString();
     if (number.endsWith(u'.'))
         number.chop(1);
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace quorvel

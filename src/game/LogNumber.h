@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
+
 // Numbers in the game log: a sign place (a space, or "-"), the digits and
 // one space behind, as in the settings file, whose NumberText writes the
 // integers. The reader takes values back by fixed positions, so the sign
@@ -15,7 +17,8 @@ namespace quorvel {
 QString LogSingleItem(float value);
 
 // The number at the start of text, spaces ahead and behind ignored; what
-// follows the number is ignored too. A text without a number reads as 0.
-double ReadLogNumber(QStringView text);
+// follows the number is ignored too. None when the text starts with no
+// number, or with one too large to hold.
+std::optional<double> ReadLogNumber(QStringView text);
 
 } // namespace quorvel

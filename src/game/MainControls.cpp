@@ -78,7 +78,7 @@ const std::array<MenuSpec, 21> kMainMenus = {{
     {Menu::Options, u"mnuOptions", u"&Options", {}},
     {Menu::Help, u"mnuHelp", u"&Help", {}},
     {Menu::Load, u"mnuLoad", u"&Load Questoins", u"Ctrl+L"},
-    {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R", false, false, false},
+    {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R"},
     {Menu::Exit, u"mnuExit", u"E&xit", u"Ctrl+X"},
     {Menu::MacroItem, u"mnuMacroItem", u"&Macros", {}, false, false, false},
     {Menu::Subs, u"mnuSubs", u"Macro &Substitutions", {}, false, false, false},

@@ -43,16 +43,26 @@ QStringList SplitQuestionLines(QByteArrayView bytes, qsizetype maxLines) {
 
 } // namespace
 
-QuestionFileResult ReadQuestionFile(GameState& state, const QString& path) {
+QuestionLines ReadQuestionLines(const QString& path) {
     if (path.isEmpty())
-        return {FileError::FileNotFound(), 0};
+        return {FileError::FileNotFound(), {}};
     QByteArray bytes;
     if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
-        return {error, 0};
-    const QStringList lines = SplitQuestionLines(bytes, kMaxQuestions);
-    for (qsizetype i = 0; i < lines.size(); ++i)
+        return {error, {}};
+    return {{}, SplitQuestionLines(bytes, kMaxQuestions)};
+}
+
+void StoreQuestions(GameState& state, const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size() && i < kMaxQuestions; ++i)
         state.questions[i + 1] = lines[i];
-    state.questionCount = qint16(lines.size());
+    state.questionCount = qint16(qMin<qsizetype>(lines.size(), kMaxQuestions));
+}
+
+QuestionFileResult ReadQuestionFile(GameState& state, const QString& path) {
+    const QuestionLines read = ReadQuestionLines(path);
+    if (read.error.IsError())
+        return {read.error, 0};
+    StoreQuestions(state, read.lines);
     return {{}, state.questionCount};
 }
 

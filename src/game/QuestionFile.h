@@ -3,6 +3,7 @@
 #include "files/FileError.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace quorvel {
@@ -20,5 +21,14 @@ struct QuestionFileResult {
 // is left alone and the error tells what went wrong (an empty or missing
 // name is "File not found", a folder "Path/File access error").
 QuestionFileResult ReadQuestionFile(GameState& state, const QString& path);
+
+// The same reading without touching the game: the lines, or the error.
+struct QuestionLines {
+    FileError error;
+    QStringList lines;
+};
+QuestionLines ReadQuestionLines(const QString& path);
+// Lines read by ReadQuestionLines into questions 1..n and questionCount.
+void StoreQuestions(GameState& state, const QStringList& lines);
 
 } // namespace quorvel

@@ -32,6 +32,7 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
+    connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::Exit, [&host] {

@@ -52,23 +52,27 @@ private slots:
         QCOMPARE(LogSingleItem(value), item);
     }
 
+    // NaN stands for "no number".
     void readNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
+        const double none = qQNaN();
         QTest::newRow("item") << u" 12 "_s << 12.0;
         QTest::newRow("no zero ahead") << u" .1 "_s << 0.1;
         QTest::newRow("negative") << u"-.5 "_s << -0.5;
         QTest::newRow("text behind") << u"3 abc"_s << 3.0;
         QTest::newRow("point behind") << u"4."_s << 4.0;
-        QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("no number") << u"abc"_s << 0.0;
-        QTest::newRow("sign alone") << u"-"_s << 0.0;
         QTest::newRow("comma is no point") << u"2,5"_s << 2.0;
+        QTest::newRow("empty") << QString() << none;
+        QTest::newRow("no number") << u"abc"_s << none;
+        QTest::newRow("sign alone") << u"-"_s << none;
+        QTest::newRow("point alone") << u" . "_s << none;
+        QTest::newRow("too large") << QString(400, u'9') << none;
     }
     void readNumber() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(ReadLogNumber(text), value);
+        QCOMPARE(ReadLogNumber(text).value_or(qQNaN()), value);
     }
 
     // What the log writes, the reader takes back as the same single value.
@@ -81,7 +85,7 @@ private slots:
     }
     void singleItemReadsBack() {
         QFETCH(float, value);
-        QCOMPARE(float(ReadLogNumber(LogSingleItem(value))), value);
+        QCOMPARE(float(ReadLogNumber(LogSingleItem(value)).value_or(-1.0)), value);
     }
 };
 
