@@ -131,9 +131,10 @@ QString RaffleLineText(qint16 raffle, const RaffleWinner& winner) {
 bool AppendRaffleLine(const GameState& state) {
     if (state.currentRaffle < 1 || state.currentRaffle > kMaxRafflePrizes)
         return false;
-    return WriteRecord(state.logFilePath,
-                       RaffleLineText(state.currentRaffle, state.raffleWinners[state.currentRaffle]),
-                       QIODevice::WriteOnly | QIODevice::Append);
+    return WriteRecord(
+        state.logFilePath,
+        RaffleLineText(state.currentRaffle, state.raffleWinners[state.currentRaffle]),
+        QIODevice::WriteOnly | QIODevice::Append);
 }
 
 } // namespace quorvel

@@ -18,6 +18,7 @@ constexpr qsizetype kRowWidth = 80;
 constexpr qsizetype kHeaderLines = 6;
 constexpr qsizetype kHostLine = 4; // 0-based
 constexpr qsizetype kNumberColumn = 9;
+constexpr qsizetype kPointerSignColumn = 8; // read too, so that a negative index shows
 constexpr qsizetype kNameLength = kLogAnswerColumn - 1;
 constexpr qsizetype kScoreColumn = kLogScoreColumn - 1; // 0-based
 constexpr qsizetype kRaffleNumberColumn = 7;
@@ -113,7 +114,7 @@ std::optional<LoggedQuestion> ReadQuestionBlock(const QList<LogLine>& lines, qsi
     const std::optional<qint16> number =
         ReadWhole(From(lines[at].text, kNumberColumn), 1, kMaxQuestionNumber);
     const std::optional<qint16> index =
-        ReadWhole(From(lines[pointerLine].text, kNumberColumn), 1, kMaxQuestions);
+        ReadWhole(From(lines[pointerLine].text, kPointerSignColumn), 1, kMaxQuestions);
     const qsizetype columnHeader = FindRow(lines, pointerLine + 1, u'+') + 1;
     if (!number || !index || columnHeader >= lines.size() ||
         !lines[columnHeader].text.startsWith(u"Player"))

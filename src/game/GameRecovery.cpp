@@ -25,7 +25,8 @@ void RestoreRaffles(GameState& state, const QList<LoggedRaffle>& raffles) {
         lastRaffle = raffle.raffleNumber;
     }
     state.raffleWinnerCount = lastRaffle;
-    state.currentRaffle = lastRaffle < 1 ? qint16(0) : qMin<qint16>(lastRaffle + 1, kMaxRafflePrizes);
+    state.currentRaffle =
+        lastRaffle < 1 ? qint16(0) : qMin<qint16>(lastRaffle + 1, kMaxRafflePrizes);
 }
 
 NextQuestion StepToNextQuestion(GameState& state) {
