@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QThread>
 
 namespace {
@@ -52,8 +51,7 @@ bool RoomProcess::Launch(const QStringList& arguments, const QString& socketPath
         return false;
     QDeadlineTimer deadline(kStartTimeoutMs);
     while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-        controller.connectToServer(socketPath);
-        if (controller.waitForConnected(100))
+        if (controller.TryConnect(socketPath, 100))
             return true;
         QThread::msleep(5);
     }
@@ -61,7 +59,7 @@ bool RoomProcess::Launch(const QStringList& arguments, const QString& socketPath
 }
 
 void RoomProcess::Kill() {
-    controller.abort();
+    controller.Close();
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
@@ -74,16 +72,5 @@ QString RoomProcess::Transcript() const {
 }
 
 QString RoomProcess::Control(const QJsonObject& command) {
-    QJsonObject frame = command;
-    frame.insert(QStringLiteral("op"), QStringLiteral("control"));
-    controller.write(QJsonDocument(frame).toJson(QJsonDocument::Compact) + '\n');
-    controller.flush();
-    while (!controller.canReadLine()) {
-        if (!controller.waitForReadyRead(kStartTimeoutMs))
-            return {};
-    }
-    return QJsonDocument::fromJson(controller.readLine())
-        .object()
-        .value(QStringLiteral("status"))
-        .toString();
+    return controller.Send(command);
 }

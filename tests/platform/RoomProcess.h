@@ -1,8 +1,9 @@
 #pragma once
 
+#include "RoomControl.h"
+
 #include <QByteArray>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,5 +36,5 @@ private:
 
     QTemporaryDir dir;
     QProcess process;
-    QLocalSocket controller;
+    RoomControl controller;
 };
