@@ -37,9 +37,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         view = RecordingView{};
         room = FakeRoomLibrary{};
-        Build(room, view);
-        link->SetCaptureTimeout(100ms);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        BuildLoaded(room, view);
     }
 
     void loadReadsTheChosenFile() {

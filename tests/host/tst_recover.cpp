@@ -11,7 +11,6 @@
 #include <QTest>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -96,12 +95,9 @@ class tst_Recover : public QObject, public HostRig {
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
         view = RecordingView{};
         room = FakeRoomLibrary{};
-        Build(room, view);
-        link->SetCaptureTimeout(100ms);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        BuildLoaded(room, view);
     }
 
     // A name of 40 characters or more keeps its total: the next ESP under

@@ -8,6 +8,9 @@
 #include "link/WApi.h"
 
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
 
 #include <memory>
 
@@ -32,6 +35,13 @@ public:
         anotherInstance = false;
         link = std::make_unique<quorvel::WApi>(library, [] { return QStringLiteral("quorvel"); });
         NewGame(view, folder->path());
+    }
+
+    // Build, with a short wait for the chat text, and the window's load step.
+    void BuildLoaded(quorvel::PluginLibrary& library, quorvel::MainView& view) {
+        Build(library, view);
+        link->SetCaptureTimeout(std::chrono::milliseconds(100));
+        QCOMPARE(game->Load(), quorvel::GameHost::LoadResult::Running);
     }
 
     // The handlers again over the same state and link, in another folder.
