@@ -68,7 +68,7 @@ QString Entry(const QString& listLine) {
 class ScriptedHost {
 public:
     ScriptedHost(const QString& folder, const QString& roomSocket, quint32 seed)
-        : folder(folder), script(seed), link(library),
+        : script(seed), link(library),
           game(state, window, link,
                GameEnvironment{folder, timer1, secondTimer, clock, [] { return false; }}) {
         link.SetCaptureTimeout(5s);
@@ -172,7 +172,6 @@ private:
         return entries.join(u'|');
     }
 
-    QString folder;
     GameScript script;
     GameState state;
     WadapiLibrary library;
