@@ -63,14 +63,14 @@ LogView ViewLog(const QByteArray& bytes, const QStringList& names) {
         if (!lines[at].startsWith(u"Question "_s))
             continue;
         const int number = lines[at].mid(9).toInt();
-        at = lines.indexOf(pluses, at) + 2; // behind the column header
+        const qsizetype plusRow = lines.indexOf(pluses, at);
         QStringList entries;
-        for (; at > 1 && at < lines.size() && lines[at] != stars; ++at) {
+        for (at = plusRow + 2; plusRow >= 0 && at < lines.size() && lines[at] != stars; ++at) {
             const QString name = NameOfLine(lines[at], names);
             const QString numbers = lines[at] == name ? lines.value(++at) : lines[at];
             entries << numbers.mid(74).trimmed() + u':' + name;
         }
-        if (at <= 1 || at >= lines.size()) {
+        if (plusRow < 0 || at >= lines.size()) {
             view.damagedTail = true;
             return view;
         }
@@ -193,6 +193,7 @@ class tst_RecoveryKills : public QObject {
     int kills = 0;
     int killsInLogWrites = 0;
     int damagedTails = 0;
+    int killsInRecover = 0;
 
     // The live game's reports all agree with the players' own count; the
     // last one is what the window showed before the kill.
@@ -223,6 +224,25 @@ class tst_RecoveryKills : public QObject {
         QVERIFY(run.WaitForClosed(random.bounded(questionsLeft + 1)));
         QThread::usleep(random.bounded(60000));
         run.Kill();
+    }
+
+    // At a random moment, or by the fault planned inside a write of the log.
+    void KillInGame(HostRun& run, const QString& fault, int questionsLeft) {
+        if (fault.isEmpty()) {
+            KillAtRandom(run, questionsLeft);
+        } else if (!run.WaitFor(u"done"_s)) {
+            ++killsInLogWrites;
+        } else {
+            run.Kill(); // the game ended before that write
+        }
+    }
+
+    // While Recover reads, posts and mends the log.
+    void KillDuringRecover(HostRun& run) {
+        QVERIFY(run.WaitFor(u"delay"_s));
+        QThread::usleep(random.bounded(20000));
+        run.Kill();
+        ++killsInRecover;
     }
 
     void CheckRecovered(HostRun& run, const GameScript& script, const LogView& log, int shown,
@@ -259,18 +279,20 @@ class tst_RecoveryKills : public QObject {
         const int questionsLeft = script.QuestionCount() - log.lastNumber;
         const QString fault = PlanFault(questionsLeft + 1);
         HostRun run(folder, socket, seed, mode, fault);
-        if (mode == u"resume"_s) {
-            CheckRecovered(run, script, log, shown, shownEntries);
+        const bool resuming = mode == u"resume"_s;
+        if (resuming && fault.isEmpty() && random.bounded(4) == 0) {
+            KillDuringRecover(run);
+            if (run.Has(u"recovered"_s))
+                CheckRecovered(run, script, log, shown, shownEntries);
+        } else {
+            if (resuming)
+                CheckRecovered(run, script, log, shown, shownEntries);
             if (QTest::currentTestFailed())
                 return;
+            KillInGame(run, fault, questionsLeft);
         }
-        if (fault.isEmpty()) {
-            KillAtRandom(run, questionsLeft);
-        } else if (!run.WaitFor(u"done"_s)) {
-            ++killsInLogWrites;
-        } else {
-            run.Kill(); // the game ended before that write
-        }
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(run.WasKilled());
         QVERIFY2(!run.Has(u"error"_s), qPrintable(run.Lines(u"error"_s).join(u'\n')));
         CheckLiveReports(run, script, shown, shownEntries);
@@ -317,7 +339,7 @@ private slots:
                                ? qEnvironmentVariableIntValue("QUORVEL_KILLS")
                                : kDefaultKills;
         const quint32 firstSeed = quint32(qEnvironmentVariableIntValue("QUORVEL_KILL_SEED")) + 1;
-        kills = killsInLogWrites = damagedTails = 0;
+        kills = killsInLogWrites = damagedTails = killsInRecover = 0;
         quint32 seed = firstSeed;
         for (; kills < wanted; ++seed) {
             random.seed(seed);
@@ -328,8 +350,8 @@ private slots:
             }
         }
         qInfo("%d of %d kills recovered exactly (%d inside a write of the log, %d left a damaged "
-              "tail), seeds %u to %u",
-              kills, kills, killsInLogWrites, damagedTails, firstSeed, seed - 1);
+              "tail, %d during Recover), seeds %u to %u",
+              kills, kills, killsInLogWrites, damagedTails, killsInRecover, firstSeed, seed - 1);
     }
 
     // A kill while the settings are written at exit leaves the old file or
