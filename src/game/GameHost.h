@@ -90,7 +90,7 @@ private:
     void ShowNextQuestionState();
     void RecoverGame();
     void ShowRecoveredGame(NextQuestion next);
-    void ReportDamagedLog(qsizetype keptLength);
+    void ReportDamagedLog(bool damaged, bool mended);
 
     GameState& state;
     MainView& view;

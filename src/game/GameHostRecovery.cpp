@@ -70,6 +70,9 @@ void GameHost::RecoverGame() {
         return;
     }
     state.logFilePath = logPath;
+    // Before anything can close a question: the next block must not be
+    // written onto a damaged one.
+    const bool mended = CutDamagedTail(logPath, files.log.keptLength, environment.clock.Now());
     state.questionFilePath = files.log.questionFilePath;
     StoreQuestions(state, files.questions);
     state.currentQuestion = 0;
@@ -78,8 +81,8 @@ void GameHost::RecoverGame() {
     PostStartLines(0, state.delayLevel);
     ShowRecoveredGame(RestoreLoggedGame(state, files.log));
     link.SendChat(ChatRoom, QString(), u"Game Recovered"_s);
-    if (files.log.damaged)
-        ReportDamagedLog(files.log.keptLength);
+    if (files.log.damaged || !mended)
+        ReportDamagedLog(files.log.damaged, mended);
 }
 
 void GameHost::ShowRecoveredGame(NextQuestion next) {
@@ -109,18 +112,19 @@ void GameHost::ShowRecoveredGame(NextQuestion next) {
     view.SetMenuEnabled(Menu::Load, false);
 }
 
-// The next question block would be written onto the damaged one, so it is
-// cut off first; a copy of the whole log stays in the archive.
-void GameHost::ReportDamagedLog(qsizetype keptLength) {
-    QString text = u"The game log ended in an incomplete or damaged record, which was left out."
-                   u"\r\nThe game is recovered as of the last complete question."_s;
-    if (CutDamagedTail(state.logFilePath, keptLength, environment.clock.Now()))
-        text += u"\r\nA copy of the whole log is kept in "_s + LogArchiveFolder(state.logFilePath) +
-                u'.';
-    else
-        text += u"\r\nThe log could not be mended: questions closed from now on may not be "
-                u"recoverable from it."_s;
-    view.ShowMessage(text, u"Game Recovered"_s);
+// A copy of the whole damaged log stays in the archive.
+void GameHost::ReportDamagedLog(bool damaged, bool mended) {
+    QStringList lines;
+    if (damaged)
+        lines << u"The game log ended in an incomplete or damaged record, which was left out."_s
+              << u"The game is recovered as of the last complete question."_s;
+    if (damaged && mended)
+        lines << u"A copy of the whole log is kept in "_s + LogArchiveFolder(state.logFilePath) +
+                     u'.';
+    if (!mended)
+        lines << u"The game log could not be mended: questions closed from now on may not be "
+                 u"recoverable from it."_s;
+    view.ShowMessage(lines.join(u"\r\n"_s), u"Game Recovered"_s);
 }
 
 } // namespace quorvel

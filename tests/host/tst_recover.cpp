@@ -311,6 +311,23 @@ private slots:
         QVERIFY(view.messages.isEmpty());
     }
 
+    // A kill just before the line end of the last row: the block is whole,
+    // and the next one must start on a line of its own.
+    void aLogCutBehindItsLastRowIsMendedQuietly() {
+        WriteQuestions(4);
+        QString log = kHeaderFor.arg(QuestionPath()) + Block(1, 1, {{u"Ann"_s, 2}});
+        log.chop(4);
+        WriteFile(LogPath(), ToWindows1252(log));
+        game->mnuRecoverItemClick();
+        QVERIFY(view.messages.isEmpty());
+        QCOMPARE(ReadFile(LogPath()), ToWindows1252(log + u"\r\n"_s));
+        PlayQuestion({{u"Ann"_s, u"dog"_s}});
+        Restart();
+        game->mnuRecoverItemClick();
+        QCOMPARE(Totals(), (QMap<QString, float>{{u"Ann"_s, 3}}));
+        QCOMPARE(state.questionNumber, qint16(3));
+    }
+
     void recoverIsOfferedOnlyBeforeAGame() {
         WriteQuestions(3);
         view.filesToOpen << QuestionPath();

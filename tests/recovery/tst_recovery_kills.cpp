@@ -211,11 +211,14 @@ class tst_RecoveryKills : public QObject {
 
     // None for a kill at a random moment, or a kill inside one of the next
     // writes of the game log.
+    // A third of them cut in the last few per cent, among the closing rows
+    // and line ends.
     QString PlanFault(int writesLeft) {
         if (random.bounded(3) != 0)
             return {};
-        return u"log:%1:%2"_s.arg(random.bounded(1, writesLeft + 1))
-            .arg(0.01 + 0.98 * random.generateDouble());
+        const double cut = random.bounded(3) == 0 ? 0.97 + 0.03 * random.generateDouble()
+                                                  : 0.01 + 0.96 * random.generateDouble();
+        return u"log:%1:%2"_s.arg(random.bounded(1, writesLeft + 1)).arg(cut, 0, 'f', 6);
     }
 
     // Between any two steps: after some questions, then a little later.
