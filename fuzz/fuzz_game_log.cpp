@@ -25,9 +25,8 @@ void CheckRanges(const GameLogContent& log, qsizetype size) {
     if (log.keptLength < 0 || log.keptLength > size || (!log.damaged && log.keptLength != size))
         Fail("kept length outside the log");
     for (const LoggedQuestion& block : log.questions) {
-        if (block.questionNumber < 1 || block.questionNumber >= 32767 ||
-            block.questionIndex < 1 || block.questionIndex > kMaxQuestions ||
-            block.players.size() > kMaxPlayers)
+        if (block.questionNumber < 1 || block.questionNumber >= 32767 || block.questionIndex < 1 ||
+            block.questionIndex > kMaxQuestions || block.players.size() > kMaxPlayers)
             Fail("question block outside the tables");
     }
     for (const LoggedRaffle& raffle : log.raffles) {
