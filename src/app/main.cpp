@@ -6,6 +6,7 @@
 #include "game/SingleInstance.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "macros/MacroButtons.h"
 #include "ui/AppIcon.h"
 #include "ui/frmQuorvel.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
                            {programFolder, timer1, secondTimer, clock,
                             [&instance] { return instance.AnotherIsRunning(); }});
     window.Attach(game);
+    quorvel::MacroButtons macroButtons(state, game, link, window);
+    window.AttachMacros(macroButtons);
     if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)
         return 1;
     window.show();

@@ -53,6 +53,8 @@ public:
     void ModeItemClick(qint16 mode);
     void StayOnTopClick();
     void AboutClick();
+    void mnuMacroItemClick();
+    void mnuSubsClick();
     void mnuPrizeItemClick();
     void mnuRPrizeClick();
     void Frame1MouseMove();

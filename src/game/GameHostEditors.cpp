@@ -5,6 +5,14 @@
 
 namespace quorvel {
 
+void GameHost::mnuMacroItemClick() {
+    view.OpenEditor(Editor::Macros);
+}
+
+void GameHost::mnuSubsClick() {
+    view.OpenEditor(Editor::Substitutions);
+}
+
 void GameHost::mnuPrizeItemClick() {
     view.OpenEditor(Editor::Prizes);
 }

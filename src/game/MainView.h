@@ -56,7 +56,7 @@ enum class Menu {
 };
 
 // The windows that the Edit menu opens in place of the main window.
-enum class Editor { Prizes, RafflePrizes };
+enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };
 
 // The main window's controls as the game logic sets them. The Qt window
 // implements it; tests record it.

@@ -5,15 +5,20 @@
 #include "QtDialogs.h"
 #include "Twips.h"
 #include "frmAbout.h"
+#include "frmMacro.h"
 #include "frmPrizes.h"
 #include "frmRPrizes.h"
+#include "frmSubs.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/MainControls.h"
+#include "macros/MacroButtons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace quorvel {
 namespace {
@@ -23,8 +28,8 @@ constexpr int kFormHeightTwips = 7155;
 
 // The main window comes back as the editor closes, before the editor is
 // hidden, so the program never stands without a visible window.
-void ShowInstead(QWidget* mainWindow, PrizeListWindow* editor) {
-    QObject::connect(editor, &PrizeListWindow::closed, mainWindow, &QWidget::show);
+template <class Editor> void ShowInstead(QWidget* mainWindow, Editor* editor) {
+    QObject::connect(editor, &Editor::closed, mainWindow, &QWidget::show);
     editor->show();
     mainWindow->hide();
 }
@@ -56,8 +61,15 @@ void frmQuorvel::closeEvent(QCloseEvent* event) {
 }
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frame1 && event->type() == QEvent::MouseMove && game)
+    // A move over a button reaches the frame too, once the button is done with it.
+    if (watched == frame1 && event->type() == QEvent::MouseMove && game &&
+        !frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
         game->Frame1MouseMove();
+    if (event->type() == QEvent::MouseMove && macros) {
+        if (const qsizetype index = macroButtons.indexOf(qobject_cast<QPushButton*>(watched));
+            index >= 0)
+            macros->Command1MouseMove(int(index) + 1);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -100,6 +112,12 @@ void frmQuorvel::ShowAbout(const QString& programFolder) {
 
 void frmQuorvel::OpenEditor(Editor editor) {
     switch (editor) {
+    case Editor::Macros:
+        ShowInstead(this, new frmMacro(game->State(), this));
+        break;
+    case Editor::Substitutions:
+        ShowInstead(this, new frmSubs(game->State(), this));
+        break;
     case Editor::Prizes:
         ShowInstead(this, new frmPrizes(game->State(), this));
         break;

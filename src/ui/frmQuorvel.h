@@ -20,6 +20,7 @@ class QPushButton;
 namespace quorvel {
 
 class GameHost;
+class MacroButtons;
 class frmAbout;
 
 // The host's control panel: a tall, narrow window beside the chat client.
@@ -31,6 +32,8 @@ public:
 
     // Connects the controls to the game's handlers.
     void Attach(GameHost& game);
+    // Connects the 40 macro buttons to their handlers.
+    void AttachMacros(MacroButtons& handlers);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
@@ -78,6 +81,7 @@ private:
     void ConnectButtons(GameHost& game);
 
     GameHost* game = nullptr;
+    MacroButtons* macros = nullptr;
     FileChooser fileChooser;
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;

@@ -33,6 +33,8 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });
+    connectItem(Menu::MacroItem, [&host] { host.mnuMacroItemClick(); });
+    connectItem(Menu::Subs, [&host] { host.mnuSubsClick(); });
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::Exit, [&host] {

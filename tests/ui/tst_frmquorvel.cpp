@@ -2,6 +2,7 @@
 #include "support/HostRig.h"
 #include "support/TestFiles.h"
 
+#include "macros/MacroButtons.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +26,7 @@ class tst_frmQuorvel : public QObject, public HostRig {
 
     FakePluginLibrary library;
     std::unique_ptr<frmQuorvel> window;
+    std::unique_ptr<MacroButtons> macroButtons;
 
     QAction* Item(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
     QPushButton* ButtonNamed(const QString& name) { return window->findChild<QPushButton*>(name); }
@@ -61,10 +64,21 @@ private slots:
         window = std::make_unique<frmQuorvel>();
         Build(library, *window);
         window->Attach(*game);
+        macroButtons = std::make_unique<MacroButtons>(state, *game, *link, *window);
+        window->AttachMacros(*macroButtons);
     }
     void cleanup() {
+        macroButtons.reset();
         game.reset();
         window.reset();
+    }
+
+    QStringList RoomLines() const {
+        QStringList lines;
+        for (const QString& call : library.calls)
+            if (call.startsWith(QStringLiteral("DapiCommunicate 0 []")))
+                lines << call.mid(21);
+        return lines;
     }
 
     void startsWithItsCaptionAndButtonStates() {
@@ -100,7 +114,8 @@ private slots:
         QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questoins"));
         QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
-        QVERIFY(!Item("mnuMacroItem")->isEnabled());
+        QVERIFY(Item("mnuMacroItem")->isEnabled());
+        QVERIFY(Item("mnuSubs")->isEnabled());
     }
 
     void optionsMenusMoveTheirCheckMarks() {
@@ -161,13 +176,15 @@ private slots:
         QVERIFY(!about->isVisible());
     }
 
-    void editItemsShowThePrizeWindowsInPlaceOfTheMainWindow_data() {
+    void editItemsShowTheEditorsInPlaceOfTheMainWindow_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("editor");
+        QTest::newRow("Macros") << u"mnuMacroItem"_s << u"frmMacro"_s;
+        QTest::newRow("Macro Substitutions") << u"mnuSubs"_s << u"frmSubs"_s;
         QTest::newRow("Prize List") << u"mnuPrizeItem"_s << u"frmPrizes"_s;
         QTest::newRow("Raffle Prizes") << u"mnuRPrize"_s << u"frmRPrizes"_s;
     }
-    void editItemsShowThePrizeWindowsInPlaceOfTheMainWindow() {
+    void editItemsShowTheEditorsInPlaceOfTheMainWindow() {
         QFETCH(QString, item);
         QFETCH(QString, editor);
         game->Load();
@@ -232,6 +249,38 @@ private slots:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
         QCOMPARE(window->Text(TextBox::MacroGuide), QString());
+    }
+
+    void macroButtonPostsItsLinesAndThePrizes() {
+        game->Load();
+        state.hostName = QStringLiteral("Quiz Master");
+        state.gamePrizes[1] = {QStringLiteral("Tiara"), QStringLiteral("Ann")};
+        state.gamePrizeCount = 1;
+        state.substitutions[2] = QStringLiteral("%host%");
+        state.macros[23].text = QStringLiteral("Hello from %sub2%\r\n%PRIZES%\r\nBye\r\n");
+
+        QTest::mouseClick(ButtonNamed(QStringLiteral("Command1_23")), Qt::LeftButton);
+
+        QCOMPARE(RoomLines(), (QStringList{
+                                  QStringLiteral("Hello from Quiz Master"),
+                                  QStringLiteral("Todays Prizes are:"),
+                                  QStringLiteral("Tiara donated by Ann"),
+                                  QStringLiteral("=o=o=o=o="),
+                                  QStringLiteral("Thank you for the donations."),
+                                  QStringLiteral("Bye"),
+                              }));
+        QVERIFY(ButtonNamed(QStringLiteral("Command1_1"))->isEnabled());
+        QVERIFY(window->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+    }
+
+    void mouseOverAMacroButtonShowsItsName() {
+        game->Load();
+        state.macros[12].name = QStringLiteral("Welcome");
+        QPushButton* button = ButtonNamed(QStringLiteral("Command1_12"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), button->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        QCOMPARE(window->Text(TextBox::MacroGuide), QStringLiteral("Welcome"));
     }
 };
 
