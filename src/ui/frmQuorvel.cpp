@@ -28,8 +28,8 @@ constexpr int kFormHeightTwips = 7155;
 
 // The main window comes back as the editor closes, before the editor is
 // hidden, so the program never stands without a visible window.
-template <class Editor> void ShowInstead(QWidget* mainWindow, Editor* editor) {
-    QObject::connect(editor, &Editor::closed, mainWindow, &QWidget::show);
+template <class EditorWindow> void ShowInstead(QWidget* mainWindow, EditorWindow* editor) {
+    QObject::connect(editor, &EditorWindow::closed, mainWindow, &QWidget::show);
     editor->show();
     mainWindow->hide();
 }
