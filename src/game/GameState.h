@@ -34,7 +34,7 @@ enum AnswerMode : qint16 {
 struct PlayerEntry {
     QString name;
     QString answer;
-    qint16 points = 0; // in rafflePool entries: the drawn flag
+    qint16 points = 0;
     float score = 0.0f;
     qint16 removalNotified = 0;
 };
@@ -42,6 +42,12 @@ struct PlayerEntry {
 struct TallyEntry {
     QString answer;
     qint16 count = 0;
+};
+
+// One entrant of a raffle draw, copied from the player table.
+struct RaffleEntry {
+    QString name;
+    qint16 drawn = 0; // -1: drawn already, or left out of the draw
 };
 
 struct RaffleWinner {
@@ -86,7 +92,7 @@ struct GameState : StoredSettings {
     // Raffle
     std::array<qint16, kMaxRafflePrizes + 1> raffleAwarded{};
     qint16 shownRafflePrize = 0;
-    std::array<PlayerEntry, kMaxPlayers + 1> rafflePool{};
+    std::array<RaffleEntry, kMaxPlayers + 1> rafflePool{};
     qint16 rafflePoolCount = 0;
     std::array<qint16, kMaxPlayers + 1> raffleCandidates{};
     std::array<RaffleWinner, kMaxRafflePrizes + 1> raffleWinners{};

@@ -21,8 +21,7 @@ void ResetGameState(GameState& state) {
         player.points = 0;
         player.score = 0.0f;
         state.answerTally[i] = TallyEntry{};
-        state.rafflePool[i].name.clear();
-        state.rafflePool[i].points = 0;
+        state.rafflePool[i] = RaffleEntry{};
         state.redrawnWinners[i] = RaffleWinner{};
     }
     for (int i = 1; i <= kMaxQuestions; ++i)

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvel {
+
+struct GameState;
+class RoomPoster;
+
+// "Scores are:", then "<name> - <score>" for every player from the last
+// of the table to the first, so the room hears the leader last (a pause of
+// delayLevel after each), then "=o=o=o=o=".
+void PostScores(const GameState& state, RoomPoster& room);
+
+} // namespace quorvel
