@@ -21,7 +21,7 @@ constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::H
 GameHost::GameHost(GameState& gameState, MainView& mainView, WApi& hostLink,
                    GameEnvironment gameEnvironment)
     : state(gameState), view(mainView), link(hostLink), environment(std::move(gameEnvironment)),
-      pacer(this->environment.timer1) {
+      pacer(this->environment.timer1), clockRandom(this->environment.clock) {
     this->environment.secondTimer.onTick = [this] { OnSecondTick(); };
     hostLink.SetNotice(
         [this](const QString& message) { this->view.SetText(TextBox::Text3, message); });
@@ -128,6 +128,10 @@ void GameHost::EndBusy() {
 
 void GameHost::Pause(qint16 units) {
     pacer.Pause(units);
+}
+
+void GameHost::Post(const QString& line) {
+    link.SendChat(ChatRoom, QString(), line);
 }
 
 void GameHost::OnSecondTick() {

@@ -4,6 +4,8 @@
 #include "GameRecovery.h"
 #include "HostName.h"
 #include "Pacer.h"
+#include "RaffleRandom.h"
+#include "RoomPoster.h"
 
 #include <QString>
 
@@ -17,21 +19,24 @@ class MainView;
 class WApi;
 class Ticker;
 class Clock;
+struct TieGroup;
 
-// What the program is given from outside: its folder, its timers, the clock
-// and whether another instance runs. Tests hand in a temporary folder and
-// fast timers.
+// What the program is given from outside: its folder, its timers, the clock,
+// whether another instance runs and the raffle's chance (a generator
+// reseeded from the clock when none is given). Tests hand in a temporary
+// folder, fast timers and a chance of their own.
 struct GameEnvironment {
     QString programFolder;
     Ticker& timer1;
     Ticker& secondTimer;
     const Clock& clock;
     std::function<bool()> anotherInstanceRunning;
+    RandomSource* raffleRandom = nullptr;
 };
 
 // The logic of the main window frmQuorvel. The window's signals call these
 // handlers; they set the window's controls through MainView.
-class GameHost {
+class GameHost : public RoomPoster {
 public:
     enum class LoadResult { Running, EndProgram };
 
@@ -47,7 +52,9 @@ public:
 
     void BeginBusy();
     void EndBusy();
-    void Pause(qint16 units);
+    void Pause(qint16 units) override;
+    // A line in the room.
+    void Post(const QString& line) override;
 
     void DelayItemClick(qint16 level);
     void ModeItemClick(qint16 mode);
@@ -67,6 +74,14 @@ public:
     void cmdGetAnswersClick();
     void cmdCountDownClick();
     void mnuRecoverItemClick();
+    void cmdAddBtnClick();
+    void cmdRemoveBtnClick();
+    void mnuDeleteItemClick();
+    void cmdScoresBtnClick();
+    void cmdFinishClick();
+    void cmdRaffleBtnClick();
+    // Edit > Raffle Prizes has shown its window: the raffles start over at 1.
+    void RafflePrizeWindowOpened();
 
 private:
     bool InitGameState();
@@ -93,6 +108,22 @@ private:
     void RecoverGame();
     void ShowRecoveredGame(NextQuestion next);
     void ReportDamagedLog(bool damaged, bool mended);
+    int SelectedPlayer() const;
+    void RemoveSelectedAnswer(int selected);
+    void ReportTie(const TieGroup& tie);
+    void AwardPrizes(int places);
+    void EnterRaffleMode();
+    void ShowPrizesGoneAtEntry();
+    void LeaveRaffleMode();
+    void ShowGameAgain();
+    void Draw();
+    void Redraw();
+    void NextRaffle();
+    void BrowseRafflePrizes(int step);
+    void PostWinnerLines();
+    void HoldRaffleButtons();
+    void ReleaseRaffleButtons(bool winnersEnabled);
+    RandomSource& RaffleRandom();
 
     GameState& state;
     MainView& view;
@@ -104,6 +135,7 @@ private:
     ChatLineReader lineReader;
     bool logFailureShown = false;
     bool tableFullShown = false;
+    ClockSeededRandom clockRandom;
 };
 
 } // namespace quorvel

@@ -10,12 +10,14 @@
 namespace quorvel {
 
 void GameHost::cmdGetAnswersClick() {
-    if (state.gamePhase == PhaseGameRunning)
+    if (state.gamePhase == PhaseGameRunning) {
         GetAnswers();
-    else {
-        BeginBusy();
-        EndBusy();
+        return;
     }
+    BeginBusy();
+    if (state.gamePhase == PhaseRaffle)
+        NextRaffle();
+    EndBusy();
 }
 
 void GameHost::GetAnswers() {

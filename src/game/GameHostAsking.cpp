@@ -12,6 +12,8 @@ void GameHost::cmdAskBtnClick() {
     BeginBusy();
     if (state.gamePhase == PhaseGameRunning)
         AskQuestion();
+    else if (state.gamePhase == PhaseRaffle)
+        Draw();
     EndBusy();
 }
 
@@ -47,6 +49,8 @@ void GameHost::cmdNextBtnClick() {
                                     ? qint16(state.currentQuestion + 1)
                                     : state.questionCount;
         ShowQuestion();
+    } else if (state.gamePhase == PhaseRaffle) {
+        BrowseRafflePrizes(1);
     }
     EndBusy();
 }
@@ -57,6 +61,8 @@ void GameHost::cmdPrevBtnClick() {
         state.currentQuestion =
             state.currentQuestion < 2 ? qint16(1) : qint16(state.currentQuestion - 1);
         ShowQuestion();
+    } else if (state.gamePhase == PhaseRaffle) {
+        BrowseRafflePrizes(-1);
     }
     EndBusy();
 }

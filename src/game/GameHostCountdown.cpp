@@ -17,6 +17,8 @@ void GameHost::cmdCountDownClick() {
     BeginBusy();
     if (state.gamePhase == PhaseGameRunning)
         CountDown();
+    else if (state.gamePhase == PhaseRaffle)
+        Redraw();
     EndBusy();
 }
 

@@ -84,7 +84,7 @@ const std::array<MenuSpec, 21> kMainMenus = {{
     {Menu::Subs, u"mnuSubs", u"Macro &Substitutions", {}},
     {Menu::PrizeItem, u"mnuPrizeItem", u"&Prize List", {}},
     {Menu::RPrize, u"mnuRPrize", u"&Raffle Prizes", {}},
-    {Menu::DeleteItem, u"mnuDeleteItem", u"Delete Player", {}, false, false, false},
+    {Menu::DeleteItem, u"mnuDeleteItem", u"Delete Player", {}},
     {Menu::Zero, u"mnuZeroItem", u"&Very Fast", {}, true, true},
     {Menu::One, u"mnuOneItem", u"&Fast", {}, true},
     {Menu::Two, u"mnuTwoItem", u"&Medium", {}, true},

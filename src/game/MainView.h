@@ -66,6 +66,7 @@ public:
     virtual bool IsButtonEnabled(Button button) const = 0;
     virtual void SetButtonCaption(Button button, const QString& caption) = 0;
     virtual QString ButtonCaption(Button button) const = 0;
+    virtual void SetButtonToolTip(Button button, const QString& toolTip) = 0;
 
     virtual void SetText(TextBox box, const QString& text) = 0;
     virtual QString Text(TextBox box) const = 0;
@@ -80,6 +81,7 @@ public:
     // The player list List1: line k shows player k + 1; -1 when none is selected.
     virtual void ClearPlayerList() = 0;
     virtual void AddPlayerLine(const QString& line) = 0;
+    virtual void RemovePlayerLine(int line) = 0;
     virtual int SelectedPlayerLine() const = 0;
 
     // The open-file dialog; an empty name when the host cancels.

@@ -45,6 +45,7 @@ public:
     bool IsButtonEnabled(Button button) const override;
     void SetButtonCaption(Button button, const QString& caption) override;
     QString ButtonCaption(Button button) const override;
+    void SetButtonToolTip(Button button, const QString& toolTip) override;
     void SetText(TextBox box, const QString& text) override;
     QString Text(TextBox box) const override;
     void SetMenuEnabled(Menu menu, bool enabled) override;
@@ -54,6 +55,7 @@ public:
     void FocusHolder() override;
     void ClearPlayerList() override;
     void AddPlayerLine(const QString& line) override;
+    void RemovePlayerLine(int line) override;
     int SelectedPlayerLine() const override;
     QString ChooseFileToOpen(const QString& filter) override;
     void SetWindowCaption(const QString& caption) override;

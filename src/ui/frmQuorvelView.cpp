@@ -26,6 +26,10 @@ QString frmQuorvel::ButtonCaption(Button button) const {
     return buttons.at(button)->text();
 }
 
+void frmQuorvel::SetButtonToolTip(Button button, const QString& toolTip) {
+    buttons.at(button)->setToolTip(toolTip);
+}
+
 void frmQuorvel::SetText(TextBox box, const QString& text) {
     switch (box) {
     case TextBox::Text3:
@@ -94,6 +98,10 @@ void frmQuorvel::ClearPlayerList() {
 
 void frmQuorvel::AddPlayerLine(const QString& line) {
     list1->addItem(line);
+}
+
+void frmQuorvel::RemovePlayerLine(int line) {
+    delete list1->takeItem(line);
 }
 
 int frmQuorvel::SelectedPlayerLine() const {

@@ -37,6 +37,7 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     connectItem(Menu::Subs, [&host] { host.mnuSubsClick(); });
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
+    connectItem(Menu::DeleteItem, [&host] { host.mnuDeleteItemClick(); });
     connectItem(Menu::Exit, [&host] {
         host.ExitClick();
         QApplication::exit(0);
@@ -51,6 +52,11 @@ void frmQuorvel::ConnectButtons(GameHost& host) {
         {Button::Prev, &GameHost::cmdPrevBtnClick},
         {Button::GetAnswers, &GameHost::cmdGetAnswersClick},
         {Button::CountDown, &GameHost::cmdCountDownClick},
+        {Button::Add, &GameHost::cmdAddBtnClick},
+        {Button::Remove, &GameHost::cmdRemoveBtnClick},
+        {Button::Scores, &GameHost::cmdScoresBtnClick},
+        {Button::Finish, &GameHost::cmdFinishClick},
+        {Button::Raffle, &GameHost::cmdRaffleBtnClick},
     };
     for (const auto& wire : handlers)
         connect(buttons[wire.first], &QPushButton::clicked, this,

@@ -13,6 +13,7 @@ class RecordingView : public quorvel::MainView {
 public:
     QMap<quorvel::Button, bool> enabled;
     QMap<quorvel::Button, QString> captions;
+    QMap<quorvel::Button, QString> toolTips;
     QMap<quorvel::TextBox, QString> texts;
     QMap<quorvel::Menu, bool> menuEnabled;
     QMap<quorvel::Menu, bool> menuChecked;
@@ -36,6 +37,7 @@ public:
         for (const quorvel::ButtonSpec& button : quorvel::kMainButtons) {
             enabled[button.id] = button.enabled;
             captions[button.id] = button.caption.toString();
+            toolTips[button.id] = button.toolTip.toString();
         }
         for (const quorvel::TextSpec& box : quorvel::kMainTexts)
             texts[box.id] = box.text.toString();
@@ -51,6 +53,9 @@ public:
         captions[button] = text;
     }
     QString ButtonCaption(quorvel::Button button) const override { return captions.value(button); }
+    void SetButtonToolTip(quorvel::Button button, const QString& text) override {
+        toolTips[button] = text;
+    }
     void SetText(quorvel::TextBox box, const QString& text) override { texts[box] = text; }
     QString Text(quorvel::TextBox box) const override { return texts.value(box); }
     void SetMenuEnabled(quorvel::Menu menu, bool on) override { menuEnabled[menu] = on; }
@@ -58,8 +63,16 @@ public:
     bool IsMenuChecked(quorvel::Menu menu) const override { return menuChecked.value(menu); }
     void SetMacroButtonsEnabled(bool on) override { macroButtonsEnabled = on; }
     void FocusHolder() override { ++focusMoves; }
-    void ClearPlayerList() override { playerLines.clear(); }
+    // Refilling the list box takes its selection away.
+    void ClearPlayerList() override {
+        playerLines.clear();
+        selectedLine = -1;
+    }
     void AddPlayerLine(const QString& line) override { playerLines << line; }
+    void RemovePlayerLine(int line) override {
+        playerLines.removeAt(line);
+        selectedLine = -1;
+    }
     int SelectedPlayerLine() const override { return selectedLine; }
     QString ChooseFileToOpen(const QString& filter) override {
         dialogFilters << filter;
