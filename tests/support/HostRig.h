@@ -25,6 +25,8 @@ public:
     FastTicker secondTimer;
     FixedClock clock;
     bool anotherInstance = false;
+    // The raffle's chance; the clock-seeded generator when null.
+    quorvel::RandomSource* raffleRandom = nullptr;
     std::unique_ptr<quorvel::WApi> link;
     std::unique_ptr<quorvel::GameHost> game;
 
@@ -49,6 +51,6 @@ public:
         game = std::make_unique<quorvel::GameHost>(
             state, view, *link,
             quorvel::GameEnvironment{programFolder, timer1, secondTimer, clock,
-                                     [this] { return anotherInstance; }});
+                                     [this] { return anotherInstance; }, raffleRandom});
     }
 };

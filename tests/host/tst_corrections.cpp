@@ -1,0 +1,140 @@
+#include "support/HostGame.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
+
+// Add .1, Remove, Delete Player and Scores through the handlers.
+class tst_Corrections : public QObject, public HostRig {
+    Q_OBJECT
+
+    RecordingView view;
+    FakeRoomLibrary room;
+
+    QStringList PostedSince(qsizetype first) const { return room.posted.mid(first); }
+
+    QStringList Names() const {
+        QStringList names;
+        for (int p = 1; p <= state.playerCount; ++p)
+            names << state.players[p].name;
+        return names;
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        view = RecordingView{};
+        room = FakeRoomLibrary{};
+        Build(room, view);
+        link->SetCaptureTimeout(100ms);
+        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        LoadAndStartGame(*this, view);
+    }
+
+    void addLiftsTheSelectedPlayerAheadOfHisTie() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"dog"_s}, {u"Cy"_s, u"x"_s}});
+        QCOMPARE(Names(), (QStringList{u"Ann"_s, u"Bob"_s, u"Cy"_s}));
+        view.selectedLine = 1;
+        const qsizetype before = room.posted.size();
+        game->cmdAddBtnClick();
+        QCOMPARE(PostedSince(before), QStringList{u"Bob - score increased from 2 to 2.1"_s});
+        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Ann"_s, u"Cy"_s}));
+        QCOMPARE(view.playerLines.first(), u"\u00A0\u00A0\u00A02.1 -- Bob"_s);
+        QCOMPARE(view.selectedLine, -1);
+        QCOMPARE(view.pointers.last(), Pointer::Default);
+    }
+
+    void addWithoutASelectionOnlyRefreshesTheList() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}});
+        view.playerLines.clear();
+        const qsizetype before = room.posted.size();
+        game->cmdAddBtnClick();
+        QCOMPARE(PostedSince(before), QStringList());
+        QCOMPARE(view.playerLines, QStringList{u"\u00A0\u00A0\u00A01 -- Ann"_s});
+        QCOMPARE(state.players[1].score, 1.0f);
+    }
+
+    void removeTellsEveryoneWithExactlyThatAnswer() {
+        AskAndCollect(*this, room,
+                      {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
+        room.Esp(u"Di"_s, u"dog"_s); // not collected yet: Remove collects first
+        view.selectedLine = 0;
+        game->cmdRemoveBtnClick();
+        QCOMPARE(room.esps, (QStringList{u"Ann|Your answer has been removed. Please try again."_s,
+                                         u"Di|Your answer has been removed. Please try again."_s}));
+        QCOMPARE(state.players[1].answer, QString());
+        QCOMPARE(state.players[2].answer, u"Dog"_s);
+        QCOMPARE(state.players[4].answer, QString());
+        QCOMPARE(state.removedAnswers[1], u"dog"_s);
+        room.Esp(u"Ann"_s, u"dog"_s);
+        game->cmdGetAnswersClick();
+        QCOMPARE(state.players[1].answer, QString());
+        QCOMPARE(room.esps.size(), 2); // told once in the question
+        QVERIFY(view.enabled[Button::GetAnswers] && view.enabled[Button::CountDown]);
+    }
+
+    void removeOnAPlayerWithoutAnAnswer() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"cat"_s}});
+        game->cmdNextBtnClick();
+        AskAndCollect(*this, room, {{u"Bob"_s, u"red"_s}});
+        view.selectedLine = 0; // Ann, without an answer in this question
+        game->cmdRemoveBtnClick();
+        QCOMPARE(room.esps, QStringList{u"Ann|Your answer has been removed. Please try again."_s});
+        QCOMPARE(state.players[2].answer, u"red"_s);
+        QCOMPARE(state.removedAnswerCount, qint16(1));
+    }
+
+    void removeWithoutASelectionDoesNothing() {
+        AskAndCollect(*this, room, {{u"Ann"_s, u"dog"_s}});
+        game->cmdRemoveBtnClick();
+        QCOMPARE(room.esps, QStringList());
+        QCOMPARE(state.removedAnswerCount, qint16(0));
+    }
+
+    void deletePlayerTellsHimAndMovesTheTableUp() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"dog"_s}, {u"Cy"_s, u"x"_s}});
+        view.selectedLine = 0;
+        const int busyBefore = view.focusMoves;
+        game->mnuDeleteItemClick();
+        QCOMPARE(room.esps, QStringList{u"Ann|You have been removed from the game."_s});
+        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Cy"_s}));
+        QCOMPARE(view.playerLines.size(), 2);
+        QVERIFY(view.playerLines.first().endsWith(u"Bob"_s));
+        QCOMPARE(view.texts[TextBox::Players], u"2"_s);
+        QCOMPARE(view.focusMoves, busyBefore + 1);
+        QCOMPARE(state.players[3].name, QString());
+        view.texts[TextBox::Players].clear();
+        game->mnuDeleteItemClick(); // nothing selected now
+        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Cy"_s}));
+        QCOMPARE(view.texts[TextBox::Players], u"2"_s);
+    }
+
+    void deletedPlayerComesBackFromHisEspsWithNoScore() {
+        AskAndCollect(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"dog"_s}});
+        view.selectedLine = 0;
+        game->mnuDeleteItemClick();
+        game->cmdGetAnswersClick();
+        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Ann"_s}));
+    }
+
+    void scoresComeLowestFirst() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"dog"_s}, {u"Cy"_s, u"x"_s}});
+        const qsizetype before = room.posted.size();
+        game->cmdScoresBtnClick();
+        QCOMPARE(PostedSince(before), (QStringList{u"Scores are:"_s, u"Cy - 1"_s, u"Bob - 2"_s,
+                                                   u"Ann - 2"_s, u"=o=o=o=o="_s}));
+        QCOMPARE(view.pointers.last(), Pointer::Default);
+    }
+
+    void scoresBeforeAGamePostNothing() {
+        state.gamePhase = PhaseQuestionsLoaded;
+        const qsizetype before = room.posted.size();
+        game->cmdScoresBtnClick();
+        QCOMPARE(PostedSince(before), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Corrections)
+#include "tst_corrections.moc"
