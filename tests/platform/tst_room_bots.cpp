@@ -190,6 +190,37 @@ private slots:
         QCOMPARE(again.startsWith(QLatin1Char('=')), rule.contains(QLatin1String("EQUAL")));
     }
 
+    // The raffle is the host's: the players neither answer nor speak, not even
+    // to a removal notice that comes after the countdown.
+    void quietThroughARaffle() {
+        Players players(5);
+        players.Ask(QStringLiteral("Only your FIRST answer will be counted."), 1,
+                    QStringLiteral("Name a pet"));
+        players.Settle();
+        players.chatRoom.Say(kHost, QStringLiteral("******   CLOSING   ******"));
+        QSignalSpy said(&players.chatRoom, &Room::said);
+        QSignalSpy esped(&players.chatRoom, &Room::esped);
+        const QStringList raffle{
+            QStringLiteral("****   Bexmoor Quorvel Prize Draw   ****"),
+            QStringLiteral("The winner is Ann..."),
+            QStringLiteral("Come on down! You've won A tiara"),
+            QStringLiteral("WTG Ann"),
+            QStringLiteral("**   REDRAWING   **"),
+            QStringLiteral("*  REDRAW  *"),
+            QStringLiteral("Raffle winners were:"),
+            QStringLiteral("=o=o=o=o="),
+            QStringLiteral("Now back to Quorvel \u00B7"),
+        };
+        for (const QString& line : raffle)
+            players.chatRoom.Say(kHost, line);
+        for (const auto& bot : players.bots)
+            players.chatRoom.Esp(kHost, bot->Name(), kRemoved);
+        QVERIFY(!players.AnyTyping());
+        QTest::qWait(20);
+        QCOMPARE(said.size(), raffle.size());
+        QCOMPARE(esped.size(), qsizetype(kPlayers));
+    }
+
     void seedRepeatsARun() {
         const auto run = [](quint32 seed) {
             Players players(seed);
