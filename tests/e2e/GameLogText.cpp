@@ -36,6 +36,10 @@ GameLogText GameLogText::Parse(const QString& text) {
     qsizetype at = kHeaderLines;
     const auto take = [&] { return at < lines.size() ? lines[at++] : QString(); };
     while (at < lines.size()) {
+        if (lines[at].startsWith(QStringLiteral("Raffle "))) {
+            log.raffles << take();
+            continue;
+        }
         if (!lines[at].startsWith(QStringLiteral("Question "))) {
             log.stray << take();
             continue;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The game log cut into its records: the six header lines, then one block
-// for each closed question.
+// for each closed question and one line for each raffle left behind.
 struct GameLogText {
     struct Block {
         QStringList opening; // "Question n", the question, "Pointer= i "
@@ -19,6 +19,8 @@ struct GameLogText {
 
     QStringList header;
     QList<Block> blocks;
+    // "Raffle n" lines, wherever they stand between the blocks.
+    QStringList raffles;
     // Lines that belong to no record; a sound log has none.
     QStringList stray;
 

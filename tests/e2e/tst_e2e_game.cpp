@@ -194,6 +194,52 @@ class tst_E2eGame : public QObject {
 
     RoomTranscript Transcript() const { return RoomTranscript(room->Transcript(), kHost); }
 
+    QListWidget* List1() const { return window->findChild<QListWidget*>(QStringLiteral("List1")); }
+
+    // Plays the three questions of the game under First ESP.
+    void PlayGame(const QString& seed, const QList<int>& espsPerQuestion, Scoreboard& board) {
+        OpenGame(seed);
+        if (QTest::currentTestFailed())
+            return;
+        Click("cmdStart");
+        Click("cmdStart");
+        for (int number = 1; number <= kQuestions.size(); ++number) {
+            PlayQuestion(number, espsPerQuestion[number - 1], board);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Finish until no tie is left, lifting the first tied player of each
+    // tie by a tenth; the lifts made, as the room heard them.
+    QStringList FinishBreakingTies() {
+        QStringList lifts;
+        for (int round = 0; round < kBots; ++round) {
+            boxes.clear();
+            Click("cmdFinish");
+            if (boxes.isEmpty())
+                return lifts;
+            const QString tied =
+                boxes.first().section(u'|', 1).section(QStringLiteral(" & "), 0, 0);
+            const int row = PlayerRow(tied);
+            List1()->setCurrentRow(row);
+            const float old = state->players[row + 1].score;
+            Click("cmdAddBtn");
+            lifts << tied + QStringLiteral(" - score increased from %1 to %2")
+                                .arg(QString::number(old), QString::number(double(old) + 0.1));
+        }
+        return lifts;
+    }
+
+    int PlayerRow(const QString& name) const {
+        const QListWidget* list = List1();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().endsWith(QLatin1Char(' ') + name))
+                return row;
+        }
+        return -1;
+    }
+
     QStringList ModelLogLines(const Scoreboard& board) const {
         QStringList lines;
         for (const Scoreboard::Player& player : board.Players())
@@ -452,6 +498,91 @@ private slots:
             return;
         CheckLog(posted, Transcript().HostLines()[1]);
         QCOMPARE(boxes, QStringList());
+    }
+
+    // The game ends in a tie for a prize place, which the host breaks with
+    // Add .1; Finish then awards three places, and two raffles follow.
+    void finishesWithATieAndTwoRaffles() {
+        Scoreboard board(Scoreboard::FirstEsp);
+        PlayGame(QStringLiteral("11"), {6, 4, 6}, board);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList prizes{QStringLiteral("Tiara"), QStringLiteral("Crown"),
+                                 QStringLiteral("Ring")};
+        for (int place = 1; place <= 3; ++place)
+            state->gamePrizes[place] = {prizes[place - 1], QStringLiteral("Donor")};
+        state->gamePrizeCount = 3;
+        const qsizetype gameLines = Transcript().HostLines().size();
+        const int espsBefore = Transcript().EspCount();
+
+        const QStringList lifts = FinishBreakingTies();
+        QVERIFY2(!lifts.isEmpty(), "the seed's game should end in a tie");
+        QCOMPARE(state->gameFinished, qint16(-1));
+        QCOMPARE(Caption("cmdFinish"), QStringLiteral("Repeat"));
+
+        QStringList expected;
+        QStringList said = Transcript().HostLines().mid(gameLines);
+        for (const QString& lift : lifts) {
+            QVERIFY2(said.value(0).startsWith(QStringLiteral("We have a tie for ")),
+                     qPrintable(said.value(0)));
+            QVERIFY(said.value(1).endsWith(QStringLiteral(" please select a die.")));
+            QCOMPARE(said.value(2), lift);
+            said = said.mid(3);
+        }
+        expected << QStringLiteral("Scores are:");
+        for (int p = state->playerCount; p >= 1; --p)
+            expected << state->players[p].name + QStringLiteral(" - ") +
+                            QString::number(double(state->players[p].score));
+        expected << QStringLiteral("=o=o=o=o=") << QStringLiteral("Winners are:");
+        for (int place = 1; place <= 3; ++place)
+            expected << state->players[place].name + QStringLiteral(" - ") +
+                            QString::number(double(state->players[place].score)) +
+                            QStringLiteral(" wins ") + prizes[place - 1];
+        expected << QStringLiteral("=o=o=o=o=") << QStringLiteral("WTG Winners \u00B4\u00B4");
+        QCOMPARE(said, expected);
+        for (int p = 2; p <= 3; ++p)
+            QVERIFY(state->players[p - 1].score > state->players[p].score);
+
+        state->rafflePrizes[1] = {QStringLiteral("Teapot"), QStringLiteral("Donor")};
+        state->rafflePrizes[2] = {QStringLiteral("Hat"), QStringLiteral("Donor")};
+        state->rafflePrizeCount = 2;
+        state->currentRaffle = 1;
+        const qsizetype raffleLines = Transcript().HostLines().size();
+        Click("cmdRaffleBtn");
+        QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Raffle Number 1"));
+        QStringList winners;
+        for (int raffle = 1; raffle <= 2; ++raffle) {
+            Click("cmdAskBtn");
+            winners << state->raffleWinners[raffle].name;
+            QCOMPARE(window->Text(TextBox::Text1),
+                     QString::number(raffle) + QStringLiteral(" - ") + winners.last());
+            Click("cmdGetAnswers");
+        }
+        QCOMPARE(window->Text(TextBox::Text1), QStringLiteral("No more Prizes"));
+        QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("No more prizes"));
+        Click("cmdRaffleBtn");
+        QVERIFY(winners[0] != winners[1]);
+
+        const QStringList raffleSaid = Transcript().HostLines().mid(raffleLines);
+        QStringList raffleExpected{QStringLiteral("****   Bexmoor Quorvel Prize Draw   ****")};
+        const QStringList raffleNames{QStringLiteral("Teapot"), QStringLiteral("Hat")};
+        for (int raffle = 0; raffle < 2; ++raffle)
+            raffleExpected << QStringLiteral("The winner is ") + winners[raffle] +
+                                  QStringLiteral("...")
+                           << QStringLiteral("Come on down! You've won ") + raffleNames[raffle]
+                           << QStringLiteral("WTG ") + winners[raffle];
+        raffleExpected << QStringLiteral("Now back to Quorvel \u00B7");
+        QCOMPARE(raffleSaid, raffleExpected);
+        // The players took no part in the finish and the raffle.
+        QCOMPARE(Transcript().EspCount(), espsBefore);
+
+        QFile file(folder->filePath(QStringLiteral("quorvel.log")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const GameLogText log = GameLogText::Parse(FromWindows1252(file.readAll()));
+        QCOMPARE(log.stray, QStringList());
+        QCOMPARE(log.blocks.size(), kQuestions.size());
+        QCOMPARE(log.raffles, QStringList{QStringLiteral("Raffle 1").leftJustified(11) +
+                                          winners[0].leftJustified(33) + QStringLiteral("Teapot")});
     }
 };
 
