@@ -1,3 +1,4 @@
+#include "support/GivenPlayers.h"
 #include "support/RecordingPoster.h"
 
 #include "game/GameState.h"
@@ -13,28 +14,6 @@ using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct Given {
-    QString name;
-    QString answer;
-    float score = 0.0f;
-};
-
-std::unique_ptr<GameState> StateWith(const QList<Given>& players) {
-    auto state = std::make_unique<GameState>();
-    for (const Given& given : players) {
-        ++state->playerCount;
-        state->players[state->playerCount] = {given.name, given.answer, 0, given.score, kFalse};
-    }
-    return state;
-}
-
-QStringList NamesOf(const GameState& state) {
-    QStringList names;
-    for (int p = 1; p <= state.playerCount; ++p)
-        names << state.players[p].name;
-    return names;
-}
 
 QStringList AnswersOf(const GameState& state) {
     QStringList answers;

@@ -1,3 +1,5 @@
+#include "support/GivenPlayers.h"
+
 #include "game/GameState.h"
 #include "game/ProperCase.h"
 #include "game/QuestionClearing.h"
@@ -15,24 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Given {
-    QString name;
-    QString answer;
-    float score = 0.0f;
-};
-
-std::unique_ptr<GameState> StateWith(const QList<Given>& players) {
-    auto state = std::make_unique<GameState>();
-    for (const Given& given : players) {
-        ++state->playerCount;
-        state->players[state->playerCount] = {given.name, given.answer, 0, given.score, kFalse};
-    }
-    return state;
-}
-
 // One player per answer, tallied.
 std::unique_ptr<GameState> TalliedStateAnswering(const QStringList& answers) {
-    QList<Given> players;
+    QList<GivenPlayer> players;
     for (const QString& answer : answers)
         players.append({u"P"_s + QString::number(players.size()), answer});
     auto state = StateWith(players);
@@ -46,13 +33,6 @@ QStringList TallyOf(const GameState& state) {
         entries.append(state.answerTally[i].answer + u'=' +
                        QString::number(state.answerTally[i].count));
     return entries;
-}
-
-QStringList NamesOf(const GameState& state) {
-    QStringList names;
-    for (int p = 1; p <= state.playerCount; ++p)
-        names.append(state.players[p].name);
-    return names;
 }
 
 const QString kAcute = u"\u00B4"_s;
@@ -125,7 +105,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QList<float>, scores);
         QFETCH(QStringList, sorted);
-        QList<Given> players;
+        QList<GivenPlayer> players;
         for (int i = 0; i < names.size(); ++i)
             players.append({names[i], u"answer of "_s + names[i], scores[i]});
         const auto state = StateWith(players);

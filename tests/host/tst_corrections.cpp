@@ -1,3 +1,4 @@
+#include "support/GivenPlayers.h"
 #include "support/HostGame.h"
 
 #include <QTest>
@@ -15,32 +16,20 @@ class tst_Corrections : public QObject, public HostRig {
 
     QStringList PostedSince(qsizetype first) const { return room.posted.mid(first); }
 
-    QStringList Names() const {
-        QStringList names;
-        for (int p = 1; p <= state.playerCount; ++p)
-            names << state.players[p].name;
-        return names;
-    }
-
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        view = RecordingView{};
-        room = FakeRoomLibrary{};
-        Build(room, view);
-        link->SetCaptureTimeout(100ms);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        BuildAndLoad(*this, room, view);
         LoadAndStartGame(*this, view);
     }
 
     void addLiftsTheSelectedPlayerAheadOfHisTie() {
         PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"dog"_s}, {u"Cy"_s, u"x"_s}});
-        QCOMPARE(Names(), (QStringList{u"Ann"_s, u"Bob"_s, u"Cy"_s}));
+        QCOMPARE(NamesOf(state), (QStringList{u"Ann"_s, u"Bob"_s, u"Cy"_s}));
         view.selectedLine = 1;
         const qsizetype before = room.posted.size();
         game->cmdAddBtnClick();
         QCOMPARE(PostedSince(before), QStringList{u"Bob - score increased from 2 to 2.1"_s});
-        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Ann"_s, u"Cy"_s}));
+        QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Ann"_s, u"Cy"_s}));
         QCOMPARE(view.playerLines.first(), u"\u00A0\u00A0\u00A02.1 -- Bob"_s);
         QCOMPARE(view.selectedLine, -1);
         QCOMPARE(view.pointers.last(), Pointer::Default);
@@ -99,7 +88,7 @@ private slots:
         const int busyBefore = view.focusMoves;
         game->mnuDeleteItemClick();
         QCOMPARE(room.esps, QStringList{u"Ann|You have been removed from the game."_s});
-        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Cy"_s}));
+        QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Cy"_s}));
         QCOMPARE(view.playerLines.size(), 2);
         QVERIFY(view.playerLines.first().endsWith(u"Bob"_s));
         QCOMPARE(view.texts[TextBox::Players], u"2"_s);
@@ -107,7 +96,7 @@ private slots:
         QCOMPARE(state.players[3].name, QString());
         view.texts[TextBox::Players].clear();
         game->mnuDeleteItemClick(); // nothing selected now
-        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Cy"_s}));
+        QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Cy"_s}));
         QCOMPARE(view.texts[TextBox::Players], u"2"_s);
     }
 
@@ -116,7 +105,7 @@ private slots:
         view.selectedLine = 0;
         game->mnuDeleteItemClick();
         game->cmdGetAnswersClick();
-        QCOMPARE(Names(), (QStringList{u"Bob"_s, u"Ann"_s}));
+        QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Ann"_s}));
     }
 
     void scoresComeLowestFirst() {

@@ -42,12 +42,7 @@ class tst_Finish : public QObject, public HostRig {
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        view = RecordingView{};
-        room = FakeRoomLibrary{};
-        Build(room, view);
-        link->SetCaptureTimeout(100ms);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        BuildAndLoad(*this, room, view);
         LoadAndStartGame(*this, view);
         PlayQuestion(*this, room, {});
     }

@@ -105,14 +105,9 @@ class tst_Raffle : public QObject, public HostRig {
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        view = RecordingView{};
-        room = FakeRoomLibrary{};
         random = SequenceRandom{};
         raffleRandom = &random;
-        Build(room, view);
-        link->SetCaptureTimeout(100ms);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        BuildAndLoad(*this, room, view);
         LoadAndStartGame(*this, view);
         PlayQuestion(*this, room, {{u"Cy"_s, u"dog"_s}, {u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"x"_s}});
         SetRafflePrizes({u"Tiara"_s, u"Crown"_s});
