@@ -100,8 +100,12 @@ void frmQuorvel::AddPlayerLine(const QString& line) {
     list1->addItem(line);
 }
 
+// The selection does not pass on to the next line, so a second Delete Player
+// cannot take out a player the host did not pick.
 void frmQuorvel::RemovePlayerLine(int line) {
     delete list1->takeItem(line);
+    list1->setCurrentRow(-1);
+    list1->clearSelection();
 }
 
 int frmQuorvel::SelectedPlayerLine() const {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -238,6 +239,40 @@ private slots:
         QCOMPARE(withoutDocuments, home.path());
         QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents")));
         QCOMPARE(FileDialogFolder(withDocuments).StartFolder(), withDocuments);
+    }
+
+    void deletePlayerTakesTheSelectedLineOut() {
+        game->Load();
+        state.playerCount = 2;
+        state.players[1].name = QStringLiteral("Ann");
+        state.players[2].name = QStringLiteral("Bob");
+        window->AddPlayerLine(QStringLiteral("Ann"));
+        window->AddPlayerLine(QStringLiteral("Bob"));
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
+        list->setCurrentRow(0);
+        QVERIFY(Item("mnuDeleteItem")->isEnabled());
+        Item("mnuDeleteItem")->trigger();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Bob"));
+        QCOMPARE(window->SelectedPlayerLine(), -1);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblPlayers"))->text(),
+                 QStringLiteral("1"));
+        QVERIFY(library.calls.contains(
+            QStringLiteral("DapiCommunicate 2 [Ann] You have been removed from the game.")));
+    }
+
+    void raffleButtonSaysWhereItLeads() {
+        game->Load();
+        state.gamePhase = PhaseGameRunning;
+        QPushButton* raffle = ButtonNamed(QStringLiteral("cmdRaffleBtn"));
+        raffle->setEnabled(true);
+        QTest::mouseClick(raffle, Qt::LeftButton);
+        QCOMPARE(raffle->text(), QStringLiteral("Game"));
+        QCOMPARE(raffle->toolTip(), QStringLiteral("Switch back to Game"));
+        QCOMPARE(ButtonNamed(QStringLiteral("cmdScoresBtn"))->text(), QStringLiteral("Winners"));
+        QTest::mouseClick(raffle, Qt::LeftButton);
+        QCOMPARE(raffle->text(), QStringLiteral("Raffle"));
+        QCOMPARE(raffle->toolTip(), QStringLiteral("Switch to Raffle mode"));
     }
 
     void frameMouseMoveClearsTheGuideBox() {
