@@ -51,9 +51,10 @@ void GameHost::mnuDeleteItemClick() {
     const int line = view.SelectedPlayerLine();
     if (const int player = SelectedPlayer()) {
         view.RemovePlayerLine(line);
-        link.SendChat(ChatEsp, state.players[player].name,
-                      u"You have been removed from the game."_s);
+        // Out of the table before the ESP's wait lets another handler in.
+        const QString name = state.players[player].name;
         DeletePlayer(state, player);
+        link.SendChat(ChatEsp, name, u"You have been removed from the game."_s);
     }
     view.SetText(TextBox::Players, QString::number(state.playerCount));
 }

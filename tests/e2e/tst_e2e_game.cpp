@@ -500,6 +500,37 @@ private slots:
         QCOMPARE(boxes, QStringList());
     }
 
+    // A removed answer reaches the players who gave it, and they answer again.
+    void playersAnswerAgainAfterARemoval() {
+        OpenGame(QStringLiteral("11"));
+        if (QTest::currentTestFailed())
+            return;
+        Click("cmdStart");
+        Click("cmdStart");
+        Click("cmdAskBtn");
+        QTRY_COMPARE(Transcript().EspsOfQuestion(1).size(), qsizetype(6));
+        Click("cmdGetAnswers");
+        List1()->setCurrentRow(0);
+        const QString name = state->players[1].name;
+        const QString removed = state->players[1].answer;
+        QStringList told;
+        for (int p = 1; p <= state->playerCount; ++p) {
+            if (state->players[p].answer == removed)
+                told << state->players[p].name;
+        }
+        Click("cmdRemoveBtn");
+        for (const QString& player : told)
+            QVERIFY(room->Transcript().contains(
+                QStringLiteral("ESP to ") + player +
+                QStringLiteral(": Your answer has been removed. Please try again.")));
+        QTRY_COMPARE(Transcript().EspsOfQuestion(1).size(), qsizetype(6 + told.size()));
+        Click("cmdGetAnswers");
+        QVERIFY(!state->players[1].answer.isEmpty());
+        QVERIFY(state->players[1].answer != removed);
+        QCOMPARE(state->players[1].name, name);
+        QCOMPARE(boxes, QStringList());
+    }
+
     // The game ends in a tie for a prize place, which the host breaks with
     // Add .1; Finish then awards three places, and two raffles follow.
     void finishesWithATieAndTwoRaffles() {
