@@ -4,7 +4,6 @@
 #include <QTest>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 // Add .1, Remove, Delete Player and Scores through the handlers.

@@ -3,7 +3,6 @@
 #include <QTest>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QTest>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 
 // The game's handlers driven through a recording window against a chat room
 // in the test's own process.

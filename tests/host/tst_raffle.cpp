@@ -5,7 +5,6 @@
 #include <QTimer>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
