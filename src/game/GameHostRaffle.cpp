@@ -184,7 +184,9 @@ void GameHost::Redraw() {
 
 void GameHost::NextRaffle() {
     if (state.currentRaffle < state.rafflePrizeCount) {
-        if (!AppendRaffleLine(state))
+        // The winner just drawn: after a raffle that found nobody to draw, the
+        // winners' table no longer runs in step with the raffle numbers.
+        if (!AppendRaffleLine(state, LastRaffleWinner(state)))
             WarnLogFailure();
         MarkRaffleAwarded(state);
         ++state.currentRaffle;

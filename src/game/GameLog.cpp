@@ -128,13 +128,11 @@ QString RaffleLineText(qint16 raffle, const RaffleWinner& winner) {
     return out.Text();
 }
 
-bool AppendRaffleLine(const GameState& state) {
+bool AppendRaffleLine(const GameState& state, const RaffleWinner& winner) {
     if (state.currentRaffle < 1 || state.currentRaffle > kMaxRafflePrizes)
         return false;
-    return WriteRecord(
-        state.logFilePath,
-        RaffleLineText(state.currentRaffle, state.raffleWinners[state.currentRaffle]),
-        QIODevice::WriteOnly | QIODevice::Append);
+    return WriteRecord(state.logFilePath, RaffleLineText(state.currentRaffle, winner),
+                       QIODevice::WriteOnly | QIODevice::Append);
 }
 
 } // namespace quorvel

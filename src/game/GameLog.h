@@ -32,9 +32,9 @@ bool WriteLogHeader(GameState& state, const QString& programFolder, const Clock&
 bool AppendQuestionBlock(const GameState& state);
 QString QuestionBlockText(const GameState& state);
 
-// The winner and prize of raffle currentRaffle, cut to 30 characters each.
+// Raffle currentRaffle with its winner and prize, cut to 30 characters each.
 // Fails when currentRaffle names no raffle.
-bool AppendRaffleLine(const GameState& state);
+bool AppendRaffleLine(const GameState& state, const RaffleWinner& winner);
 QString RaffleLineText(qint16 raffle, const RaffleWinner& winner);
 
 } // namespace quorvel

@@ -8,10 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-const RaffleWinner& LastWinner(const GameState& state) {
-    return state.raffleWinners[qBound(0, int(state.raffleWinnerCount), kMaxRafflePrizes)];
-}
-
 bool IsRafflePrize(int prize) {
     return prize >= 1 && prize <= kMaxRafflePrizes;
 }
@@ -34,12 +30,16 @@ QString PrizeDisplay(const GameState& state, int prize) {
     return QString::number(prize) + u" - "_s + shown;
 }
 
+const RaffleWinner& LastRaffleWinner(const GameState& state) {
+    return state.raffleWinners[qBound(0, int(state.raffleWinnerCount), kMaxRafflePrizes)];
+}
+
 QString WinnerDisplay(const GameState& state) {
-    return QString::number(state.currentRaffle) + u" - "_s + LastWinner(state).name;
+    return QString::number(state.currentRaffle) + u" - "_s + LastRaffleWinner(state).name;
 }
 
 QStringList WinnerLines(const GameState& state) {
-    const RaffleWinner& winner = LastWinner(state);
+    const RaffleWinner& winner = LastRaffleWinner(state);
     return {u"The winner is "_s + winner.name + u"..."_s,
             u"Come on down! You've won "_s + winner.prize, u"WTG "_s + winner.name};
 }

@@ -8,6 +8,7 @@
 namespace quorvel {
 
 struct GameState;
+struct RaffleWinner;
 class RoomPoster;
 
 // "****   Bexmoor Quorvel Prize Draw   ****", posted on entering raffle mode.
@@ -18,6 +19,9 @@ QString RaffleNumberText(int raffle);
 
 // "2 - Tiara", or "2 - Has been awarded" once raffle 2 is over.
 QString PrizeDisplay(const GameState& state, int prize);
+
+// The winner of the last draw or redraw.
+const RaffleWinner& LastRaffleWinner(const GameState& state);
 
 // "<currentRaffle> - <name of the last winner>"
 QString WinnerDisplay(const GameState& state);

@@ -199,7 +199,7 @@ private slots:
         state->currentRaffle = 2;
         state->raffleWinners[2] = {u"Zed Long Name Of Thirty Chars!XYZ"_s,
                                    u"A golden teapot with a lid and a spout"_s};
-        QVERIFY(AppendRaffleLine(*state));
+        QVERIFY(AppendRaffleLine(*state, state->raffleWinners[state->currentRaffle]));
         QCOMPARE(ReadFile(LogPath()), Fixture(u"raffle.log"_s));
     }
 
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(state->logFilePath, missingFolder + u"/quorvel.log"_s);
         QVERIFY(!AppendQuestionBlock(*state));
         state->currentRaffle = 1;
-        QVERIFY(!AppendRaffleLine(*state));
+        QVERIFY(!AppendRaffleLine(*state, state->raffleWinners[state->currentRaffle]));
         state->logFilePath.clear();
         QVERIFY(!AppendQuestionBlock(*state));
         state->logFilePath = dir->path();
@@ -219,7 +219,7 @@ private slots:
     void raffleWithoutNumberFails() {
         state->logFilePath = LogPath();
         state->currentRaffle = 0;
-        QVERIFY(!AppendRaffleLine(*state));
+        QVERIFY(!AppendRaffleLine(*state, state->raffleWinners[state->currentRaffle]));
         QVERIFY(!QFile::exists(LogPath()));
     }
 
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(AppendQuestionBlock(*state));
         state->currentRaffle = 10;
         state->raffleWinners[10] = {u"Star"_s, u"Tea for two  "_s};
-        QVERIFY(AppendRaffleLine(*state));
+        QVERIFY(AppendRaffleLine(*state, state->raffleWinners[state->currentRaffle]));
         state->playerCount = 2;
         state->tallyPointer = 0;
         state->questionNumber = 2;

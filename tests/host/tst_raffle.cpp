@@ -152,6 +152,21 @@ private slots:
                                         u"Bob - Crown"_s, u"=o=o=o=o="_s}));
     }
 
+    // Raffle 1 finds nobody; raffle 2's winner is the first in the winners'
+    // table, and the log names him all the same.
+    void theLogNamesTheWinnerAfterARaffleWithNobody() {
+        SetRafflePrizes({u"Tiara"_s, u"Crown"_s, u"Ring"_s});
+        Enter();
+        state.rafflePoolCount = 0;
+        Draw();
+        Leave();
+        Enter();
+        QCOMPARE(view.texts[TextBox::Text3], u"Raffle Number 2"_s);
+        QCOMPARE(Draw(0.0f), u"Ann"_s);
+        game->cmdGetAnswersClick();
+        QVERIFY(LogText().endsWith(u"Raffle 2   Ann                              Crown\r\n"_s));
+    }
+
     void drawPassesOverBexmoor() {
         state.playerCount = 1;
         state.players[1].name = u"Bexmoor"_s;
