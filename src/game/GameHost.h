@@ -80,8 +80,6 @@ public:
     void cmdScoresBtnClick();
     void cmdFinishClick();
     void cmdRaffleBtnClick();
-    // Edit > Raffle Prizes has shown its window: the raffles start over at 1.
-    void RafflePrizeWindowOpened();
 
 private:
     bool InitGameState();

@@ -37,11 +37,6 @@ void GameHost::cmdRaffleBtnClick() {
     EndBusy();
 }
 
-void GameHost::RafflePrizeWindowOpened() {
-    if (state.rafflePrizeCount > 0)
-        state.currentRaffle = 1;
-}
-
 void GameHost::EnterRaffleMode() {
     view.SetButtonCaption(Button::Raffle, u"Game"_s);
     view.SetButtonToolTip(Button::Raffle, u"Switch back to Game"_s);

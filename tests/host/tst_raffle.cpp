@@ -401,14 +401,14 @@ private slots:
 
     void theRafflePrizeWindowStartsTheRafflesOver() {
         state.currentRaffle = 2;
-        game->RafflePrizeWindowOpened();
+        game->mnuRPrizeClick();
         QCOMPARE(state.currentRaffle, qint16(1));
         Enter();
         QCOMPARE(view.texts[TextBox::Text3], u"Raffle Number 1"_s);
         Leave();
         SetRafflePrizes({});
         state.currentRaffle = 2;
-        game->RafflePrizeWindowOpened();
+        game->mnuRPrizeClick();
         QCOMPARE(state.currentRaffle, qint16(2));
     }
 };
