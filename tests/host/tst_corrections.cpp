@@ -17,7 +17,9 @@ class tst_Corrections : public QObject, public HostRig {
 
 private slots:
     void init() {
-        BuildAndLoad(*this, room, view);
+        view = RecordingView{};
+        room = FakeRoomLibrary{};
+        BuildLoaded(room, view);
         LoadAndStartGame(*this, view);
     }
 

@@ -41,7 +41,9 @@ class tst_Finish : public QObject, public HostRig {
 
 private slots:
     void init() {
-        BuildAndLoad(*this, room, view);
+        view = RecordingView{};
+        room = FakeRoomLibrary{};
+        BuildLoaded(room, view);
         LoadAndStartGame(*this, view);
         PlayQuestion(*this, room, {});
     }

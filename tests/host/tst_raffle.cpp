@@ -106,7 +106,9 @@ private slots:
     void init() {
         random = SequenceRandom{};
         raffleRandom = &random;
-        BuildAndLoad(*this, room, view);
+        view = RecordingView{};
+        room = FakeRoomLibrary{};
+        BuildLoaded(room, view);
         LoadAndStartGame(*this, view);
         PlayQuestion(*this, room, {{u"Cy"_s, u"dog"_s}, {u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"x"_s}});
         SetRafflePrizes({u"Tiara"_s, u"Crown"_s});

@@ -6,24 +6,10 @@
 #include "support/TestFiles.h"
 
 #include <QList>
-#include <QLocale>
 #include <QPair>
-#include <QTest>
-
-#include <chrono>
 
 // A game played through the handlers against a room in the test's process.
 using Esps = QList<QPair<QString, QString>>; // sender, text
-
-// A fresh room and window under the rig, through the load step.
-inline void BuildAndLoad(HostRig& rig, FakeRoomLibrary& room, RecordingView& view) {
-    QLocale::setDefault(QLocale::c());
-    view = RecordingView{};
-    room = FakeRoomLibrary{};
-    rig.Build(room, view);
-    rig.link->SetCaptureTimeout(std::chrono::milliseconds(100));
-    QCOMPARE(rig.game->Load(), quorvel::GameHost::LoadResult::Running);
-}
 
 inline void LoadAndStartGame(HostRig& rig, RecordingView& view,
                              const QByteArray& questions = "A pet?\r\nA colour?\r\nA fruit?\r\n") {
