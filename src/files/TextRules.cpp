@@ -1,5 +1,7 @@
 #include "TextRules.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quorvel {
 
 QStringView TrimSpaces(QStringView text) {
@@ -14,6 +16,19 @@ QStringView TrimSpaces(QStringView text) {
 
 QChar AsciiLower(QChar ch) {
     return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
+}
+
+QString OrdinalText(int place) {
+    switch (place) {
+    case 1:
+        return u"1st"_s;
+    case 2:
+        return u"2nd"_s;
+    case 3:
+        return u"3rd"_s;
+    default:
+        return QString::number(place) + u"th"_s;
+    }
 }
 
 } // namespace quorvel

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
-// Small text rules that the file readers and the game's readers share.
+// Small text rules that the file readers, the game and the prize lists share.
 
 namespace quorvel {
 
@@ -13,5 +14,8 @@ QStringView TrimSpaces(QStringView text);
 
 // A to Z become a to z; every other character stays as it is.
 QChar AsciiLower(QChar ch);
+
+// "1st", "2nd", "3rd", "4th" ... "10th": how prize places are named.
+QString OrdinalText(int place);
 
 } // namespace quorvel

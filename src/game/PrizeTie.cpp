@@ -1,6 +1,7 @@
 #include "PrizeTie.h"
 
 #include "GameState.h"
+#include "files/TextRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,22 +67,8 @@ std::optional<TieGroup> FindPrizeTie(const GameState& state, int places) {
     return tie.group;
 }
 
-QString OrdinalSuffix(int place) {
-    switch (place) {
-    case 1:
-        return u"st"_s;
-    case 2:
-        return u"nd"_s;
-    case 3:
-        return u"rd"_s;
-    default:
-        return u"th"_s;
-    }
-}
-
 QStringList TieLines(const TieGroup& tie) {
-    return {u"We have a tie for "_s + QString::number(tie.place) + OrdinalSuffix(tie.place) +
-                u" place."_s,
+    return {u"We have a tie for "_s + OrdinalText(tie.place) + u" place."_s,
             tie.names + u" please select a die."_s};
 }
 

@@ -25,9 +25,6 @@ struct TieGroup {
 // last place are no matter. Scores compare for exact equality.
 std::optional<TieGroup> FindPrizeTie(const GameState& state, int places);
 
-// "st", "nd", "rd", and "th" from 4 on.
-QString OrdinalSuffix(int place);
-
 // "We have a tie for 2nd place.", "Bob & Cy please select a die."
 QStringList TieLines(const TieGroup& tie);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/TextRules.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -8,9 +10,6 @@ struct PrizeEntry;
 
 // What a place label and the Set button show for places 1 to 10 (prizes by
 // place and raffle prizes alike).
-
-// "1st", "2nd", "3rd", "4th" ... "10th".
-QString OrdinalText(int place);
 
 // "1st - " ... "10th - ".
 QString OrdinalPrefix(int place);
