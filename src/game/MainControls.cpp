@@ -5,19 +5,19 @@
 namespace quorvel {
 namespace {
 
-constexpr FontSpec kArial{};
-constexpr FontSpec kArialBold{Face::Arial, 8.25, true};
-constexpr FontSpec kWorldsAway{Face::WorldsAway, 9.75};
+constexpr FontDesign kArial{};
+constexpr FontDesign kArialBold{Face::Arial, 8.25, true};
+constexpr FontDesign kWorldsAway{Face::WorldsAway, 9.75};
 
-template <typename Spec, size_t N, typename Id>
-const Spec& Find(const std::array<Spec, N>& table, Id id) {
+template <typename Design, size_t N, typename Id>
+const Design& Find(const std::array<Design, N>& table, Id id) {
     return *std::find_if(table.begin(), table.end(),
-                         [id](const Spec& spec) { return spec.id == id; });
+                         [id](const Design& design) { return design.id == id; });
 }
 
 } // namespace
 
-const std::array<ButtonSpec, 12> kMainButtons = {{
+const std::array<ButtonDesign, 12> kMainButtons = {{
     {Button::Start, u"cmdStart", u"Start", {0, 120, 735, 255}, kArial, {}},
     {Button::Raffle,
      u"cmdRaffleBtn",
@@ -62,7 +62,7 @@ const std::array<ButtonSpec, 12> kMainButtons = {{
      u"List current scores"},
 }};
 
-const std::array<TextSpec, 6> kMainTexts = {{
+const std::array<TextDesign, 6> kMainTexts = {{
     {TextBox::Text3, u"Text3", u"Text3", {0, 480, 2655, 285}, {Face::Arial, 9, true}},
     {TextBox::Text1, u"Text1", {}, {0, 840, 2655, 615}, kArial},
     {TextBox::Seconds, u"lblSeconds", u"Seconds", {120, 2520, 975, 255}, kWorldsAway},
@@ -72,7 +72,7 @@ const std::array<TextSpec, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuSpec, 21> kMainMenus = {{
+const std::array<MenuDesign, 21> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::Options, u"mnuOptions", u"&Options", {}},
@@ -96,15 +96,15 @@ const std::array<MenuSpec, 21> kMainMenus = {{
     {Menu::About, u"mnuAboutItem", u"&About", {}},
 }};
 
-const ButtonSpec& DesignOf(Button button) {
+const ButtonDesign& DesignOf(Button button) {
     return Find(kMainButtons, button);
 }
 
-const TextSpec& DesignOf(TextBox box) {
+const TextDesign& DesignOf(TextBox box) {
     return Find(kMainTexts, box);
 }
 
-const MenuSpec& DesignOf(Menu menu) {
+const MenuDesign& DesignOf(Menu menu) {
     return Find(kMainMenus, menu);
 }
 

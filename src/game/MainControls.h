@@ -15,33 +15,33 @@ namespace quorvel {
 
 enum class Face { Arial, WorldsAway };
 
-struct FontSpec {
+struct FontDesign {
     Face face = Face::Arial;
     qreal points = 8.25;
     bool bold = false;
 };
 
-struct ButtonSpec {
+struct ButtonDesign {
     Button id;
     QStringView name;
     QStringView caption;
     QRect twips;
-    FontSpec font;
+    FontDesign font;
     QStringView toolTip = {};
     bool enabled = true;
     // Shown instead of the caption where the WorldsAway face is missing.
     QStringView plainCaption = {};
 };
 
-struct TextSpec {
+struct TextDesign {
     TextBox id;
     QStringView name;
     QStringView text;
     QRect twips; // inside its frame, where it has one
-    FontSpec font;
+    FontDesign font;
 };
 
-struct MenuSpec {
+struct MenuDesign {
     Menu id;
     QStringView name;
     QStringView text;
@@ -57,12 +57,12 @@ inline constexpr std::array kDelayItems = {Menu::Zero, Menu::One, Menu::Two, Men
 // Indexed by answer mode - 1.
 inline constexpr std::array kModeItems = {Menu::First, Menu::Last, Menu::Flagged};
 
-extern const std::array<ButtonSpec, 12> kMainButtons;
-extern const std::array<TextSpec, 6> kMainTexts;
-extern const std::array<MenuSpec, 21> kMainMenus;
+extern const std::array<ButtonDesign, 12> kMainButtons;
+extern const std::array<TextDesign, 6> kMainTexts;
+extern const std::array<MenuDesign, 21> kMainMenus;
 
-const ButtonSpec& DesignOf(Button button);
-const TextSpec& DesignOf(TextBox box);
-const MenuSpec& DesignOf(Menu menu);
+const ButtonDesign& DesignOf(Button button);
+const TextDesign& DesignOf(TextBox box);
+const MenuDesign& DesignOf(Menu menu);
 
 } // namespace quorvel

@@ -24,9 +24,9 @@ QFont ArialFont(qreal pointSize, bool bold) {
     return font;
 }
 
-QFont FontOf(const FontSpec& spec) {
-    return spec.face == Face::WorldsAway ? WorldsAwayFont(spec.points)
-                                         : ArialFont(spec.points, spec.bold);
+QFont FontOf(const FontDesign& design) {
+    return design.face == Face::WorldsAway ? WorldsAwayFont(design.points)
+                                           : ArialFont(design.points, design.bold);
 }
 
 } // namespace quorvel

@@ -13,6 +13,6 @@ QFont WorldsAwayFont(qreal pointSize);
 QFont ArialFont(qreal pointSize, bool bold = false);
 bool HasWorldsAwayFont();
 
-QFont FontOf(const FontSpec& spec);
+QFont FontOf(const FontDesign& design);
 
 } // namespace quorvel

@@ -19,15 +19,15 @@ namespace quorvel {
 namespace {
 
 template <typename Widget> Widget* AddText(TextBox id, QWidget* parent) {
-    const TextSpec& spec = DesignOf(id);
+    const TextDesign& design = DesignOf(id);
     auto* widget = new Widget(parent);
-    widget->setObjectName(spec.name.toString());
-    widget->setGeometry(Px(spec.twips));
-    widget->setFont(FontOf(spec.font));
+    widget->setObjectName(design.name.toString());
+    widget->setGeometry(Px(design.twips));
+    widget->setFont(FontOf(design.font));
     if constexpr (std::is_same_v<Widget, QPlainTextEdit>)
-        widget->setPlainText(spec.text.toString());
+        widget->setPlainText(design.text.toString());
     else
-        widget->setText(spec.text.toString());
+        widget->setText(design.text.toString());
     return widget;
 }
 
@@ -50,17 +50,18 @@ void Colour(QWidget* widget, const char* foreground) {
 } // namespace
 
 QPushButton* frmQuorvel::AddButton(Button id, QWidget* parent) {
-    const ButtonSpec& spec = DesignOf(id);
-    const bool plain = !spec.plainCaption.isEmpty() && !HasWorldsAwayFont();
-    auto* button = new QPushButton((plain ? spec.plainCaption : spec.caption).toString(), parent);
-    button->setObjectName(spec.name.toString());
-    button->setGeometry(Px(spec.twips));
-    button->setFont(FontOf(spec.font));
-    button->setToolTip(spec.toolTip.toString());
+    const ButtonDesign& design = DesignOf(id);
+    const bool plain = !design.plainCaption.isEmpty() && !HasWorldsAwayFont();
+    auto* button =
+        new QPushButton((plain ? design.plainCaption : design.caption).toString(), parent);
+    button->setObjectName(design.name.toString());
+    button->setGeometry(Px(design.twips));
+    button->setFont(FontOf(design.font));
+    button->setToolTip(design.toolTip.toString());
     // A glyph caption tells a screen reader nothing.
-    if (!spec.plainCaption.isEmpty())
-        button->setAccessibleName(spec.toolTip.toString());
-    button->setEnabled(spec.enabled);
+    if (!design.plainCaption.isEmpty())
+        button->setAccessibleName(design.toolTip.toString());
+    button->setEnabled(design.enabled);
     buttons[id] = button;
     return button;
 }

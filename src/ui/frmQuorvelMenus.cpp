@@ -9,21 +9,21 @@
 namespace quorvel {
 
 QMenu* frmQuorvel::AddMenu(Menu id) {
-    const MenuSpec& spec = DesignOf(id);
-    QMenu* menu = menuBar()->addMenu(spec.text.toString());
-    menu->setObjectName(spec.name.toString());
+    const MenuDesign& design = DesignOf(id);
+    QMenu* menu = menuBar()->addMenu(design.text.toString());
+    menu->setObjectName(design.name.toString());
     menus[id] = menu->menuAction();
     return menu;
 }
 
 QAction* frmQuorvel::AddItem(Menu id, QMenu* menu) {
-    const MenuSpec& spec = DesignOf(id);
-    QAction* action = menu->addAction(spec.text.toString());
-    action->setObjectName(spec.name.toString());
-    action->setShortcut(QKeySequence(spec.shortcut.toString()));
-    action->setCheckable(spec.checkable);
-    action->setChecked(spec.checked);
-    action->setEnabled(spec.enabled);
+    const MenuDesign& design = DesignOf(id);
+    QAction* action = menu->addAction(design.text.toString());
+    action->setObjectName(design.name.toString());
+    action->setShortcut(QKeySequence(design.shortcut.toString()));
+    action->setCheckable(design.checkable);
+    action->setChecked(design.checked);
+    action->setEnabled(design.enabled);
     menus[id] = action;
     return action;
 }

@@ -42,8 +42,8 @@ bool IsTarget(int fd) {
 
 } // namespace
 
-void ArmWriteFault(const QString& spec, const QString& programFolder) {
-    const QStringList parts = spec.split(u':');
+void ArmWriteFault(const QString& fault, const QString& programFolder) {
+    const QStringList parts = fault.split(u':');
     if (parts.size() != 3)
         return;
     plan.settings = parts[0] == QLatin1String("settings");

@@ -34,14 +34,14 @@ public:
 
     // As the window stands before its load step.
     RecordingView() {
-        for (const quorvel::ButtonSpec& button : quorvel::kMainButtons) {
+        for (const quorvel::ButtonDesign& button : quorvel::kMainButtons) {
             enabled[button.id] = button.enabled;
             captions[button.id] = button.caption.toString();
             toolTips[button.id] = button.toolTip.toString();
         }
-        for (const quorvel::TextSpec& box : quorvel::kMainTexts)
+        for (const quorvel::TextDesign& box : quorvel::kMainTexts)
             texts[box.id] = box.text.toString();
-        for (const quorvel::MenuSpec& menu : quorvel::kMainMenus) {
+        for (const quorvel::MenuDesign& menu : quorvel::kMainMenus) {
             menuEnabled[menu.id] = menu.enabled;
             menuChecked[menu.id] = menu.checked;
         }
