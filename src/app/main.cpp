@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
                            {programFolder, timer1, secondTimer, clock,
                             [&instance] { return instance.AnotherIsRunning(); }});
     window.Attach(game);
-    quorvel::MacroButtons macroButtons(state, game, link, window);
+    quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
     if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)
         return 1;

@@ -4,15 +4,13 @@
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/MainView.h"
-#include "link/WApi.h"
 
 #include <algorithm>
 
 namespace quorvel {
 
-MacroButtons::MacroButtons(GameState& gameState, GameHost& gameHost, WApi& chatLink,
-                           MainView& mainView)
-    : state(gameState), host(gameHost), link(chatLink), view(mainView) {}
+MacroButtons::MacroButtons(GameState& gameState, GameHost& gameHost, MainView& mainView)
+    : state(gameState), host(gameHost), view(mainView) {}
 
 void MacroButtons::Command1Click(int index) {
     RunMacro(state.macros[index].text, *this);
@@ -38,23 +36,15 @@ MacroValues MacroButtons::Values() const {
 }
 
 void MacroButtons::PostLine(const QString& line) {
-    Post(line);
+    host.Post(line);
 }
 
 void MacroButtons::PauseAfterLine() {
-    Pause(state.delayLevel);
+    host.Pause(state.delayLevel);
 }
 
 void MacroButtons::AnnouncePrizes() {
-    quorvel::AnnouncePrizes(state, *this);
-}
-
-void MacroButtons::Post(const QString& line) {
-    link.SendChat(ChatRoom, QString(), line);
-}
-
-void MacroButtons::Pause(qint16 units) {
-    host.Pause(units);
+    quorvel::AnnouncePrizes(state, host);
 }
 
 } // namespace quorvel

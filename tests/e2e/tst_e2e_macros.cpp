@@ -66,7 +66,7 @@ private slots:
             state, *window, *link,
             GameEnvironment{folder.path(), timer1, secondTimer, clock, [] { return false; }});
         window->Attach(*game);
-        macroButtons = std::make_unique<MacroButtons>(state, *game, *link, *window);
+        macroButtons = std::make_unique<MacroButtons>(state, *game, *window);
         window->AttachMacros(*macroButtons);
         QCOMPARE(game->Load(), GameHost::LoadResult::Running);
         window->show();

@@ -65,7 +65,7 @@ private slots:
         window = std::make_unique<frmQuorvel>();
         Build(library, *window);
         window->Attach(*game);
-        macroButtons = std::make_unique<MacroButtons>(state, *game, *link, *window);
+        macroButtons = std::make_unique<MacroButtons>(state, *game, *window);
         window->AttachMacros(*macroButtons);
     }
     void cleanup() {
