@@ -5,19 +5,31 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quorvel {
 namespace {
 
-// "Questions (*.TXT) | *.txt" as the Qt dialog wants it.
+QString FilterEntry(const QString& description, const QString& pattern) {
+    QString name = description.trimmed();
+    if (const qsizetype bracket = name.indexOf(u'('); bracket >= 0)
+        name.truncate(bracket);
+    const QString lower = pattern.trimmed().toLower();
+    const QString upper = lower.toUpper();
+    const QString patterns = lower == upper ? lower : lower + u' ' + upper;
+    return name.trimmed() + u" ("_s + patterns + u')';
+}
+
+// "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*" as the Qt dialog wants it,
+// each pattern in both letter cases.
 QString QtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     if (parts.size() < 2)
         return filter;
-    QString description = parts[0].trimmed();
-    description.truncate(description.indexOf(u'(') >= 0 ? description.indexOf(u'(')
-                                                        : description.size());
-    const QString pattern = parts[1].trimmed();
-    return description.trimmed() + QStringLiteral(" (") + pattern + u' ' + pattern.toUpper() + u')';
+    QStringList entries;
+    for (qsizetype at = 0; at + 1 < parts.size(); at += 2)
+        entries << FilterEntry(parts[at], parts[at + 1]);
+    return entries.join(u";;"_s);
 }
 
 } // namespace
@@ -41,6 +53,14 @@ QString FileDialogFolder::DocumentsFolder() {
 QString OpenFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& filter) {
     const QString chosen =
         QFileDialog::getOpenFileName(parent, QString(), folder.StartFolder(), QtFilter(filter));
+    folder.Chosen(chosen);
+    return chosen;
+}
+
+QString SaveFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& presetName,
+                       const QString& filter) {
+    const QString start = QDir(folder.StartFolder()).filePath(QFileInfo(presetName).fileName());
+    const QString chosen = QFileDialog::getSaveFileName(parent, QString(), start, QtFilter(filter));
     folder.Chosen(chosen);
     return chosen;
 }

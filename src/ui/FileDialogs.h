@@ -24,8 +24,11 @@ private:
     QString lastFolder;
 };
 
-// The open-file dialog with a filter as "Questions (*.TXT) | *.txt"; an empty
-// name when the host cancels.
+// The file dialogs take a filter as "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*"
+// and give an empty name when the host cancels.
 QString OpenFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& filter);
+// The preset file name, given alone or with a path, stands in the start folder.
+QString SaveFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& presetName,
+                       const QString& filter);
 
 } // namespace quorvel

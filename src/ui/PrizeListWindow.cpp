@@ -40,13 +40,13 @@ QLabel* AddLabel(const char* name, const QString& caption, QRect twips, QWidget*
 
 } // namespace
 
-PrizeListWindow::PrizeListWindow(PrizeLists& edited, QWidget* owner, Qt::WindowType kind,
-                                 EditorDialogs* given, const StackHalfDesign& design,
-                                 QSize formTwips)
+PrizeListWindow::PrizeListWindow(PrizeLists& edited, FileDialogFolder& dialogFolder, QWidget* owner,
+                                 Qt::WindowType kind, EditorDialogs* given,
+                                 const StackHalfDesign& design, QSize formTwips)
     : QMainWindow(owner,
                   kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lists(edited), form(new QWidget(this)),
-      ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(this)),
+      ownDialogs(given ? nullptr : std::make_unique<QtEditorDialogs>(this, dialogFolder)),
       dialogs(given ? *given : *ownDialogs), stackOf(design.stackOf) {
     setAttribute(Qt::WA_DeleteOnClose);
     form->setObjectName(u"form"_s);

@@ -18,6 +18,7 @@ namespace quorvel {
 
 struct PrizeLists;
 class EditorDialogs;
+class FileDialogFolder;
 
 // The names and places of the upper half, which differ between the prize
 // list window and the raffle prize window.
@@ -45,9 +46,11 @@ signals:
     void closed();
 
 protected:
-    // Without dialogs the window shows the real boxes and file dialogs.
-    PrizeListWindow(PrizeLists& edited, QWidget* owner, Qt::WindowType kind, EditorDialogs* dialogs,
-                    const StackHalfDesign& design, QSize formTwips);
+    // Without dialogs the window shows the real boxes, and file dialogs that
+    // open in the shared folder.
+    PrizeListWindow(PrizeLists& edited, FileDialogFolder& dialogFolder, QWidget* owner,
+                    Qt::WindowType kind, EditorDialogs* dialogs, const StackHalfDesign& design,
+                    QSize formTwips);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,8 @@
 #include "QtDialogs.h"
 
+#include "FileDialogs.h"
+
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,16 +40,6 @@ Qt::CursorShape Shape(Pointer pointer) {
     return Qt::ArrowCursor;
 }
 
-QString FilterEntry(const QString& description, const QString& pattern) {
-    QString name = description.trimmed();
-    if (const qsizetype bracket = name.indexOf(u'('); bracket >= 0)
-        name.truncate(bracket);
-    const QString lower = pattern.trimmed().toLower();
-    const QString upper = lower.toUpper();
-    const QString patterns = lower == upper ? lower : lower + u' ' + upper;
-    return name.trimmed() + u" ("_s + patterns + u')';
-}
-
 } // namespace
 
 void ShowOkBox(QWidget* parent, const QString& text, const QString& title) {
@@ -66,16 +57,6 @@ void SetScreenPointer(Pointer pointer) {
         QApplication::changeOverrideCursor(QCursor(Shape(pointer)));
     else
         QApplication::setOverrideCursor(QCursor(Shape(pointer)));
-}
-
-QString QtDialogFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    if (parts.size() < 2)
-        return filter;
-    QStringList entries;
-    for (qsizetype at = 0; at + 1 < parts.size(); at += 2)
-        entries << FilterEntry(parts[at], parts[at + 1]);
-    return entries.join(u";;"_s);
 }
 
 void QtEditorDialogs::ShowMessage(const QString& text, const QString& title) {
@@ -102,11 +83,11 @@ bool QtEditorDialogs::AskYesNo(const QString& text, const QString& title) {
 }
 
 QString QtEditorDialogs::ChooseFileToOpen(const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), QtDialogFilter(filter));
+    return OpenFileDialog(owner, folder, filter);
 }
 
 QString QtEditorDialogs::ChooseFileToSave(const QString& fileName, const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, QString(), fileName, QtDialogFilter(filter));
+    return SaveFileDialog(owner, folder, fileName, filter);
 }
 
 } // namespace quorvel

@@ -6,18 +6,17 @@ class QWidget;
 
 namespace quorvel {
 
+class FileDialogFolder;
+
 // The screen's modal boxes, file dialogs and mouse pointer, shared by the
 // windows.
 void ShowOkBox(QWidget* parent, const QString& text, const QString& title);
 void SetScreenPointer(Pointer pointer);
 
-// "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*" as the Qt file dialog wants
-// it, each pattern in both letter cases.
-QString QtDialogFilter(const QString& filter);
-
 class QtEditorDialogs : public EditorDialogs {
 public:
-    explicit QtEditorDialogs(QWidget* window) : owner(window) {}
+    // The file dialogs open in the folder that all the program's file dialogs share.
+    QtEditorDialogs(QWidget* window, FileDialogFolder& shared) : owner(window), folder(shared) {}
 
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
@@ -28,6 +27,7 @@ public:
 
 private:
     QWidget* owner;
+    FileDialogFolder& folder;
 };
 
 } // namespace quorvel

@@ -50,9 +50,10 @@ QLabel* AddLabel(const char* name, const QString& caption, QRect twips, const QC
 
 } // namespace
 
-frmMacro::frmMacro(MacroTable& macroTable, QWidget* owner, EditorDialogs* editorDialogs)
+frmMacro::frmMacro(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner,
+                   EditorDialogs* editorDialogs)
     : QMainWindow(owner, kFixedWindow), table(macroTable),
-      ownDialogs(editorDialogs ? nullptr : std::make_unique<QtEditorDialogs>(this)),
+      ownDialogs(editorDialogs ? nullptr : std::make_unique<QtEditorDialogs>(this, dialogFolder)),
       dialogs(editorDialogs ? *editorDialogs : *ownDialogs) {
     setObjectName(u"frmMacro"_s);
     setAttribute(Qt::WA_QuitOnClose, false);

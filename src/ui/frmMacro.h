@@ -13,6 +13,7 @@ namespace quorvel {
 
 struct MacroTable;
 class EditorDialogs;
+class FileDialogFolder;
 
 // The macro editor: the two edit boxes are a working copy of the shown
 // macro, stored into the table when another macro is chosen, before a save
@@ -20,9 +21,10 @@ class EditorDialogs;
 class frmMacro : public QMainWindow {
     Q_OBJECT
 public:
-    // Without dialogs the window shows the real boxes and file dialogs.
-    explicit frmMacro(MacroTable& macroTable, QWidget* owner = nullptr,
-                      EditorDialogs* editorDialogs = nullptr);
+    // Without dialogs the window shows the real boxes, and file dialogs that
+    // open in the shared folder.
+    frmMacro(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner = nullptr,
+             EditorDialogs* editorDialogs = nullptr);
     ~frmMacro() override;
 
 signals:

@@ -23,8 +23,9 @@ const StackHalfDesign kPlacesDesign{
 
 } // namespace
 
-frmPrizes::frmPrizes(PrizeLists& edited, QWidget* owner, EditorDialogs* given)
-    : PrizeListWindow(edited, owner, Qt::Dialog, given, kPlacesDesign, kFormTwips) {
+frmPrizes::frmPrizes(PrizeLists& edited, FileDialogFolder& dialogFolder, QWidget* owner,
+                     EditorDialogs* given)
+    : PrizeListWindow(edited, dialogFolder, owner, Qt::Dialog, given, kPlacesDesign, kFormTwips) {
     setObjectName(u"frmPrizes"_s);
     setWindowTitle(u"Quorvel Prize Lists"_s);
     BuildMenu();

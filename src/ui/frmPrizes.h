@@ -9,7 +9,8 @@ namespace quorvel {
 class frmPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    frmPrizes(PrizeLists& edited, QWidget* owner, EditorDialogs* dialogs = nullptr);
+    frmPrizes(PrizeLists& edited, FileDialogFolder& dialogFolder, QWidget* owner,
+              EditorDialogs* dialogs = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -113,16 +113,16 @@ void frmQuorvel::ShowAbout(const QString& programFolder) {
 void frmQuorvel::OpenEditor(Editor editor) {
     switch (editor) {
     case Editor::Macros:
-        ShowInstead(this, new frmMacro(game->State(), this));
+        ShowInstead(this, new frmMacro(game->State(), dialogFolder, this));
         break;
     case Editor::Substitutions:
-        ShowInstead(this, new frmSubs(game->State(), this));
+        ShowInstead(this, new frmSubs(game->State(), dialogFolder, this));
         break;
     case Editor::Prizes:
-        ShowInstead(this, new frmPrizes(game->State(), this));
+        ShowInstead(this, new frmPrizes(game->State(), dialogFolder, this));
         break;
     case Editor::RafflePrizes:
-        ShowInstead(this, new frmRPrizes(game->State()));
+        ShowInstead(this, new frmRPrizes(game->State(), dialogFolder));
         break;
     }
 }

@@ -29,8 +29,9 @@ const StackHalfDesign kRaffleDesign{
 
 } // namespace
 
-frmRPrizes::frmRPrizes(PrizeLists& edited, EditorDialogs* given)
-    : PrizeListWindow(edited, nullptr, Qt::Window, given, kRaffleDesign, FormTwips(edited)) {
+frmRPrizes::frmRPrizes(PrizeLists& edited, FileDialogFolder& dialogFolder, EditorDialogs* given)
+    : PrizeListWindow(edited, dialogFolder, nullptr, Qt::Window, given, kRaffleDesign,
+                      FormTwips(edited)) {
     setObjectName(u"frmRPrizes"_s);
     setWindowTitle(u"Raffle Prize List"_s);
     if (lists.prizeFilePath.isEmpty())

@@ -9,7 +9,8 @@ namespace quorvel {
 class frmRPrizes : public PrizeListWindow {
     Q_OBJECT
 public:
-    explicit frmRPrizes(PrizeLists& edited, EditorDialogs* dialogs = nullptr);
+    frmRPrizes(PrizeLists& edited, FileDialogFolder& dialogFolder,
+               EditorDialogs* dialogs = nullptr);
 
 protected:
     void Unload() override;

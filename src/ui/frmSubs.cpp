@@ -26,9 +26,10 @@ constexpr int kRowPitchTwips = 357;
 
 } // namespace
 
-frmSubs::frmSubs(MacroTable& macroTable, QWidget* owner, EditorDialogs* editorDialogs)
+frmSubs::frmSubs(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner,
+                 EditorDialogs* editorDialogs)
     : QWidget(owner, kFixedWindow), table(macroTable),
-      ownDialogs(editorDialogs ? nullptr : std::make_unique<QtEditorDialogs>(this)),
+      ownDialogs(editorDialogs ? nullptr : std::make_unique<QtEditorDialogs>(this, dialogFolder)),
       dialogs(editorDialogs ? *editorDialogs : *ownDialogs) {
     setObjectName(u"frmSubs"_s);
     setAttribute(Qt::WA_QuitOnClose, false);

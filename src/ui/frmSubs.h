@@ -11,6 +11,7 @@ namespace quorvel {
 
 struct MacroTable;
 class EditorDialogs;
+class FileDialogFolder;
 
 // The substitution editor: every keystroke goes straight into the table; the
 // macro file is written when the window closes after a change. The window
@@ -19,8 +20,8 @@ class frmSubs : public QWidget {
     Q_OBJECT
 public:
     // Without dialogs the window shows the real message boxes.
-    explicit frmSubs(MacroTable& macroTable, QWidget* owner = nullptr,
-                     EditorDialogs* editorDialogs = nullptr);
+    frmSubs(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner = nullptr,
+            EditorDialogs* editorDialogs = nullptr);
     ~frmSubs() override;
 
 signals:

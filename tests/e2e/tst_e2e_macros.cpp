@@ -47,7 +47,7 @@ class tst_e2e_macros : public QObject {
 
     // The editors as the Edit menu opens them, with the test answering their dialogs.
     template <class Editor> Editor* Open() {
-        auto* editor = new Editor(state, window.get(), &dialogs);
+        auto* editor = new Editor(state, window->DialogFolder(), window.get(), &dialogs);
         editor->show();
         return editor;
     }

@@ -3,6 +3,7 @@
 
 #include "files/MacroFile.h"
 #include "game/GameState.h"
+#include "ui/FileDialogs.h"
 #include "ui/frmMacro.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@ class tst_frmMacro : public QObject {
     QTemporaryDir folder;
     GameState state;
     ScriptedDialogs dialogs;
+    FileDialogFolder dialogFolder;
     QPointer<frmMacro> window;
 
     const QString saveQuestion = u"Save changes to Macro file?"_s;
@@ -43,7 +45,7 @@ class tst_frmMacro : public QObject {
     QString Path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
     void Open() {
-        window = new frmMacro(state, nullptr, &dialogs);
+        window = new frmMacro(state, dialogFolder, nullptr, &dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     }

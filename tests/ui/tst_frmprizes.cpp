@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 
 #include "files/PrizeLists.h"
+#include "ui/FileDialogs.h"
 #include "ui/frmPrizes.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ class tst_frmPrizes : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<PrizeLists> state;
     ScriptedDialogs dialogs;
+    FileDialogFolder dialogFolder;
     QPointer<frmPrizes> window;
 
     PrizeWindowDriver Driver() const { return PrizeWindowDriver(window); }
@@ -46,7 +48,7 @@ class tst_frmPrizes : public QObject {
     QString PathIn(const char* name) const { return folder->filePath(QLatin1String(name)); }
 
     void Open() {
-        window = new frmPrizes(*state, nullptr, &dialogs);
+        window = new frmPrizes(*state, dialogFolder, nullptr, &dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }

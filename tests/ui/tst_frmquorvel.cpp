@@ -43,14 +43,17 @@ class tst_frmQuorvel : public QObject, public HostRig {
         });
     }
 
-    // Notes the folder in which the next file dialog opens, then picks the
-    // file there, or cancels when none is given.
-    void AnswerNextFileDialog(QString* openedIn, const QString& pick = QString()) {
-        QTimer::singleShot(0, this, [openedIn, pick] {
+    // Notes the folder in which the next file dialog opens, and the file it
+    // offers, then picks the file there, or cancels when none is given.
+    void AnswerNextFileDialog(QString* openedIn, const QString& pick = QString(),
+                              QString* offered = nullptr) {
+        QTimer::singleShot(0, this, [openedIn, pick, offered] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             *openedIn = dialog->directory().absolutePath();
+            if (offered)
+                *offered = dialog->selectedFiles().value(0);
             if (pick.isEmpty())
                 return dialog->reject();
             dialog->selectFile(pick);
@@ -223,6 +226,39 @@ private slots:
             Item("mnuLoad")->trigger();
             QCOMPARE(openedIn, questions.path());
         }
+    }
+
+    void editorsFileDialogsShareTheFolderOfTheLastChoice() {
+        QTemporaryDir documents;
+        QTemporaryDir chosen;
+        window->DialogFolder() = FileDialogFolder(documents.path());
+        game->Load();
+        state.macroFilePath = folder->filePath(u"macros.txt"_s);
+        state.prizeFilePath = folder->filePath(u"prizes.txt"_s);
+        const QString saved = chosen.filePath(u"show.txt"_s);
+        QString openedIn;
+        QString offered;
+
+        Item("mnuMacroItem")->trigger();
+        auto* macros = window->findChild<QWidget*>(u"frmMacro"_s);
+        AnswerNextFileDialog(&openedIn, saved, &offered);
+        macros->findChild<QAction*>(u"mnuSaveAs"_s)->trigger();
+        QCOMPARE(offered, documents.filePath(u"macros.txt"_s));
+        QCOMPARE(state.macroFilePath, saved);
+        macros->close();
+
+        Item("mnuPrizeItem")->trigger();
+        auto* prizes = window->findChild<QWidget*>(u"frmPrizes"_s);
+        AnswerNextFileDialog(&openedIn, QString(), &offered);
+        prizes->findChild<QAction*>(u"mnuSaveAs"_s)->trigger();
+        QCOMPARE(offered, chosen.filePath(u"prizes.txt"_s));
+        prizes->close();
+
+        const QString questions = chosen.filePath(u"quiz.txt"_s);
+        WriteFile(questions, "Capital of France?\r\n");
+        AnswerNextFileDialog(&openedIn, questions);
+        Item("mnuLoad")->trigger();
+        QCOMPARE(openedIn, chosen.path());
     }
 
     void documentsFolderIsHomeWhileThereIsNone() {

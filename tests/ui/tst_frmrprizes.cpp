@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 
 #include "files/PrizeLists.h"
+#include "ui/FileDialogs.h"
 #include "ui/frmRPrizes.h"
 
 #include <QPointer>
@@ -21,6 +22,7 @@ class tst_frmRPrizes : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<PrizeLists> state;
     ScriptedDialogs dialogs;
+    FileDialogFolder dialogFolder;
     QPointer<frmRPrizes> window;
 
     PrizeWindowDriver Driver() const { return PrizeWindowDriver(window); }
@@ -33,7 +35,7 @@ class tst_frmRPrizes : public QObject {
         state->masterPrizes[2] = {u"Ring"_s, u"Bob"_s};
         state->masterPrizes[3] = {u"Crown"_s, u"Cy"_s};
         state->masterPrizeCount = 3;
-        window = new frmRPrizes(*state, &dialogs);
+        window = new frmRPrizes(*state, dialogFolder, &dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }

@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 
 #include "game/GameState.h"
+#include "ui/FileDialogs.h"
 #include "ui/frmSubs.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ class tst_frmSubs : public QObject {
     QString startFolder = QDir::currentPath();
     GameState state;
     ScriptedDialogs dialogs;
+    FileDialogFolder dialogFolder;
     QPointer<frmSubs> window;
 
     QLineEdit* Sub(int slot) {
@@ -31,7 +33,7 @@ class tst_frmSubs : public QObject {
     QString Untitled() const { return folder.filePath(u"untitled Macro.txt"_s); }
 
     void Open() {
-        window = new frmSubs(state, nullptr, &dialogs);
+        window = new frmSubs(state, dialogFolder, nullptr, &dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     }
