@@ -1,28 +1,30 @@
 #pragma once
 
-#include "LinkProtocol.h"
-#include "codec/Windows1252.h"
+#include "FrameReader.h"
+#include "IncomingFrame.h"
 #include "link/PluginLibrary.h"
 
-#include <QJsonValue>
+#include <QByteArrayView>
 
 #include <algorithm>
 
-// The library's side of a text frame as it stands today: the buffer grows
-// by each read and is searched from its start, the frame goes through
-// QJsonDocument and the text through the codec, and the callback copies it.
+// The library's side of the frames as ClientLink reads them, on bytes that
+// arrive in chunks of a socket read; the text goes on as the production
+// callback hands it over, without a copy. Gives the framing buffer's
+// capacity once the frames are taken.
 inline qsizetype DeliverFrames(const QByteArray& wire, qsizetype chunk,
                                quorvel::PluginCallbacks& callbacks) {
-    QByteArray buffer;
+    wadapi::FrameReader frames;
     QByteArray line;
     for (qsizetype at = 0; at < wire.size(); at += chunk) {
-        buffer += wire.mid(at, std::min(chunk, wire.size() - at));
-        while (wadapi::TakeLine(buffer, line)) {
-            const QJsonObject frame = wadapi::DecodeFrame(line);
-            const QByteArray text =
-                quorvel::ToWindows1252(frame.value(QStringLiteral("text")).toString());
-            callbacks.TextCallback(QByteArray(text.constData(), text.size()));
+        frames.Append(QByteArrayView(wire).sliced(at, std::min(chunk, wire.size() - at)));
+        while (frames.TakeLine(line)) {
+            const wadapi::IncomingFrame frame =
+                wadapi::DecodeIncomingFrame(std::exchange(line, QByteArray()));
+            if (frame.kind == wadapi::IncomingFrame::Kind::Text)
+                callbacks.TextCallback(
+                    QByteArray::fromRawData(frame.text.constData(), frame.text.size()));
         }
     }
-    return buffer.capacity();
+    return frames.Capacity();
 }

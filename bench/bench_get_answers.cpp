@@ -52,8 +52,9 @@ QString EspLine(int player, int line) {
 }
 
 QString ChatterLine(int line) {
-    return u"Guest "_s + QString::number(line % 40) + u": caf\u00e9 talk while the host gets ready, line "_s +
-           QString::number(line) + u"\r\n"_s;
+    return u"Guest "_s + QString::number(line % 40) +
+           u": caf\u00e9 talk while the host gets ready, line "_s + QString::number(line) +
+           u"\r\n"_s;
 }
 
 QString Opening() {
@@ -100,8 +101,7 @@ public:
         return 0;
     }
     void DapiRegister(const QByteArray&) override { callbacks->StatusCallback("0"); }
-    void DapiCommunicate(const QByteArray&, qint16, const QByteArray&,
-                         const QByteArray&) override {
+    void DapiCommunicate(const QByteArray&, qint16, const QByteArray&, const QByteArray&) override {
         callbacks->StatusCallback("0");
     }
     void DapiGetAllText(const QByteArray&) override {
@@ -155,8 +155,7 @@ qsizetype RawPass(const QByteArray& wire) {
     return lineEnds + wide.size();
 }
 
-template <typename Work>
-double MedianMs(int repetitions, Work work) {
+template <typename Work> double MedianMs(int repetitions, Work work) {
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer timer;
@@ -187,7 +186,11 @@ qint64 StatusKb(const char* field) {
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLongLong();
+            return line.mid(qsizetype(std::strlen(field)))
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLongLong();
     }
     return -1;
 }
@@ -226,11 +229,14 @@ bool MeasureShape(const Shape& shape, int repetitions) {
 }
 
 // Peak and resident size of one press on a 10 MB evening, above what the
-// process held before it; the chat text kept by the game stays resident.
+// process held before it (the bytes on the wire, which are the chat
+// client's, and the text of the press before); the chat text that the game
+// keeps stays resident.
 bool MeasureMemory() {
     const QString text = EveningText(10 * kMegabyte);
     const double textMb = double(text.size()) * 2 / kMegabyte;
     Press press(TextFrame(text), AnswerLast);
+    press.Run(); // a press that follows another, whose text the game still holds
     const qint64 startKb = StatusKb("VmRSS:");
     ResetPeak();
     press.Run();
@@ -238,13 +244,13 @@ bool MeasureMemory() {
     const qint64 afterKb = StatusKb("VmRSS:");
     const double peakMb = double(peakKb - startKb) / 1024;
     std::printf("memory (10 MB evening, text %.1f MB as UTF-16)\n", textMb);
-    std::printf("  peak above start   %7.1f MB  (%.2f times the text; target below %.0f)\n",
-                peakMb, peakMb / textMb, kMaxPeakOverText);
-    std::printf("  resident after     %7.1f MB above start\n", double(afterKb - startKb) / 1024);
+    std::printf("  peak above start   %7.1f MB  (%.2f times the text; target below %.0f)\n", peakMb,
+                peakMb / textMb, kMaxPeakOverText);
+    std::printf("  resident: start %.1f MB, peak %.1f MB, after %.1f MB\n", double(startKb) / 1024,
+                double(peakKb) / 1024, double(afterKb) / 1024);
     std::printf("  framing buffer capacity after the frame: %lld bytes\n",
                 qlonglong(press.library.bufferCapacityAfterFrame));
-    return peakMb < kMaxPeakOverText * textMb &&
-           press.library.bufferCapacityAfterFrame < kMegabyte;
+    return peakMb < kMaxPeakOverText * textMb && press.library.bufferCapacityAfterFrame < kMegabyte;
 }
 
 } // namespace
@@ -254,10 +260,10 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const Shape shapes[] = {{"evening", EveningText, kEveningTarget},
                             {"worst case", WorstText, kWorstTarget}};
-    bool passed = true;
+    // Memory first, while the heap holds nothing of the timed presses.
+    bool passed = MeasureMemory();
     for (const Shape& shape : shapes)
         passed = MeasureShape(shape, repetitions) && passed;
-    passed = MeasureMemory() && passed;
     std::printf("%s\n", passed ? "all targets met" : "TARGETS MISSED");
     return passed ? 0 : 1;
 }

@@ -53,11 +53,12 @@ build_package() {
     (cd "$BUILD" && cpack -G DEB)
 }
 
-# Starts a chat client on the plug-in socket, then Quorvel beside it.
+# Starts a chat client on the plug-in socket, then Quorvel beside it. Without
+# WADAPI_SOCKET both use the default socket in a folder of the user's own.
 run_with() {
-    local socket="${WADAPI_SOCKET:-${XDG_RUNTIME_DIR:-/tmp}/wadapi-$(id -un)}"
-    export WADAPI_SOCKET="$socket"
-    "$BUILD/bin/$1" --socket "$socket" "${@:2}" &
+    local private="${XDG_RUNTIME_DIR:-${TMPDIR:-/tmp}/wadapi-$(id -u)}"
+    local socket="${WADAPI_SOCKET:-$private/wadapi-${USER:-${LOGNAME:-$(id -un)}}}"
+    "$BUILD/bin/$1" "${@:2}" &
     local client=$!
     trap "kill $client 2>/dev/null || true" EXIT
     for _ in $(seq 50); do

@@ -1,10 +1,11 @@
 #include "ClientLink.h"
 
 #include "LinkProtocol.h"
+#include "PeerCredentials.h"
+#include "StatusBox.h"
 #include "codec/Windows1252.h"
 
 #include <QDeadlineTimer>
-#include <QJsonValue>
 #include <QLocalSocket>
 
 namespace wadapi {
@@ -20,26 +21,21 @@ std::chrono::milliseconds TimeoutFromEnvironment() {
     return ok && configured > 0 ? std::chrono::milliseconds(configured) : kDefaultTimeout;
 }
 
-QString StatusText(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return value.toString();
-}
-
 } // namespace
 
 ClientLink::~ClientLink() {
     Close();
 }
 
-short ClientLink::Open(const QString& socketName, const QString& plugin,
+short ClientLink::Open(const SocketPlace& place, const QString& plugin,
                        const Callbacks& newCallbacks) {
     Close();
     callbacks = newCallbacks;
     timeout = TimeoutFromEnvironment();
-    socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(socketName);
-    if (!socket->waitForConnected(int(timeout.count()))) {
+    frames = FrameReader();
+    if (!place.problem.isEmpty())
+        ShowStatusBox(place.problem);
+    if (!place.problem.isEmpty() || !ConnectedToOwnUser(place.name)) {
         Close();
         Report(QStringLiteral("-1"));
         return -1;
@@ -55,15 +51,28 @@ short ClientLink::Open(const QString& socketName, const QString& plugin,
     return reached ? 1 : -1;
 }
 
+bool ClientLink::ConnectedToOwnUser(const QString& socketName) {
+    socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(socketName);
+    if (!socket->waitForConnected(int(timeout.count())))
+        return false;
+    if (PeerIsOwnUser(socket->socketDescriptor()))
+        return true;
+    ShowStatusBox(
+        QStringLiteral("Refused the chat client on %1: it runs as another user.").arg(socketName));
+    return false;
+}
+
 void ClientLink::Close() {
     ++generation;
     if (socket) {
         socket->disconnect(this);
         socket->abort();
-        socket.reset();
+        // Close may run inside one of the socket's own signals.
+        socket.release()->deleteLater();
     }
-    buffer.clear();
-    statuses.clear();
+    frames.Clear();
+    answer.reset();
     pending.clear();
 }
 
@@ -81,39 +90,48 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
     awaitingStatus = true;
     QDeadlineTimer deadline(timeout);
     ReadFrames();
-    while (statuses.empty() && IsOpen() && !deadline.hasExpired()) {
+    while (!answer && IsOpen() && !deadline.hasExpired()) {
         socket->waitForReadyRead(int(deadline.remainingTime()));
         ReadFrames();
     }
     awaitingStatus = false;
-    if (statuses.empty()) {
+    if (!answer) {
         // A late status would answer the next request; a client that missed
         // its turn is dropped instead.
         Close();
         return QStringLiteral("-1");
     }
-    const QString status = statuses.front();
-    statuses.pop_front();
-    return status;
+    return *std::exchange(answer, std::nullopt);
 }
 
 void ClientLink::ReadFrames() {
     if (!socket)
         return;
-    buffer += socket->readAll();
+    frames.Append(socket->readAll());
     QByteArray line;
-    while (TakeLine(buffer, line))
-        Take(DecodeFrame(line));
+    while (socket && frames.TakeLine(line))
+        Take(DecodeIncomingFrame(std::exchange(line, QByteArray())));
+    if (frames.Overflowed()) {
+        ShowStatusBox(QStringLiteral("The chat client sent a line longer than %1 bytes; the "
+                                     "connection is closed.")
+                          .arg(MaxFrameBytes()));
+        Close();
+    }
 }
 
-void ClientLink::Take(const QJsonObject& frame) {
-    const QString op = frame.value(QStringLiteral("op")).toString();
-    if (op == QLatin1String("status")) {
-        if (awaitingStatus)
-            statuses.push_back(StatusText(frame.value(QStringLiteral("status"))));
-    } else if (op == QLatin1String("text") || op == QLatin1String("notify")) {
-        pending.push_back(frame);
+void ClientLink::Take(IncomingFrame frame) {
+    switch (frame.kind) {
+    case IncomingFrame::Kind::Status:
+        if (awaitingStatus && !answer)
+            answer = std::move(frame.status);
+        break;
+    case IncomingFrame::Kind::Text:
+    case IncomingFrame::Kind::Notify:
+        pending.push_back(std::move(frame));
         ScheduleDelivery();
+        break;
+    case IncomingFrame::Kind::Dropped:
+        break;
     }
 }
 
@@ -129,20 +147,16 @@ void ClientLink::DeliverPending() {
     // A callback may close the link or open it anew; only frames that were
     // waiting when this delivery began are handed on, and only while their
     // connection stands.
-    std::deque<QJsonObject> frames;
-    frames.swap(pending);
+    std::deque<IncomingFrame> batch;
+    batch.swap(pending);
     const Callbacks receivers = callbacks;
     const quint64 delivering = generation;
-    for (const QJsonObject& frame : frames) {
-        if (frame.value(QStringLiteral("op")).toString() == QLatin1String("text")) {
-            const QByteArray text = ToWindows1252(frame.value(QStringLiteral("text")).toString());
+    for (const IncomingFrame& frame : batch) {
+        if (frame.kind == IncomingFrame::Kind::Text) {
             if (receivers.text)
-                receivers.text(text.constData(), int(text.size()));
+                receivers.text(frame.text.constData(), int(frame.text.size()));
         } else if (receivers.notify) {
-            const QByteArray text1 = ToWindows1252(frame.value(QStringLiteral("text1")).toString());
-            const QByteArray text2 = ToWindows1252(frame.value(QStringLiteral("text2")).toString());
-            const auto number = short(frame.value(QStringLiteral("number")).toInt());
-            receivers.notify(text1.constData(), number, text2.constData());
+            receivers.notify(frame.text.constData(), frame.number, frame.text2.constData());
         }
         if (generation != delivering)
             break;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FrameReader.h"
+#include "IncomingFrame.h"
+#include "SocketPlace.h"
 #include "wadapi.h"
 
 #include <QByteArray>
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class QLocalSocket;
 
@@ -30,8 +34,9 @@ public:
     ~ClientLink() override;
 
     // Opens the connection and says hello: 0 when the client took it, -1 when
-    // no client answered, 1 when it refused.
-    short Open(const QString& socketName, const QString& plugin, const Callbacks& callbacks);
+    // no client of the user's own answered or the place is unsafe, 1 when it
+    // refused.
+    short Open(const SocketPlace& place, const QString& plugin, const Callbacks& callbacks);
     void Close();
     bool IsOpen() const;
     // Sends one request and hands its status to the status callback.
@@ -39,8 +44,9 @@ public:
 
 private:
     QString Exchange(const QJsonObject& frame);
+    bool ConnectedToOwnUser(const QString& socketName);
     void ReadFrames();
-    void Take(const QJsonObject& frame);
+    void Take(IncomingFrame frame);
     void ScheduleDelivery();
     void DeliverPending();
     void Report(const QString& status) const;
@@ -48,10 +54,11 @@ private:
     Callbacks callbacks;
     std::chrono::milliseconds timeout{3000};
     std::unique_ptr<QLocalSocket> socket;
-    QByteArray buffer;
+    FrameReader frames;
     bool awaitingStatus = false;
-    std::deque<QString> statuses;
-    std::deque<QJsonObject> pending;
+    // The first status after a request answers it; any other is unasked.
+    std::optional<QString> answer;
+    std::deque<IncomingFrame> pending;
     bool deliveryScheduled = false;
     // Changes whenever this side closes or opens, so that frames of an ended
     // connection are not handed on.

@@ -40,7 +40,7 @@ void Request(const QJsonObject& frame) {
 
 short InitDDE(const char* plugin, WadapiStatusCallback status, WadapiNotifyCallback notify,
               WadapiTextCallback text) {
-    return Link().Open(wadapi::SocketName(), Text(plugin), {status, notify, text});
+    return Link().Open(wadapi::FindSocketPlace(false), Text(plugin), {status, notify, text});
 }
 
 void DapiRegister(const char* plugin) {

@@ -18,4 +18,7 @@ QString FromWindows1252(QByteArrayView bytes);
 // character, a pair of surrogates included.
 QByteArray ToWindows1252(const QString& text);
 
+// The byte of one character, '?' when Windows-1252 cannot hold it.
+char EncodeWindows1252(char32_t ch);
+
 } // namespace quorvel

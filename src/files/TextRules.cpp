@@ -14,10 +14,6 @@ QStringView TrimSpaces(QStringView text) {
     return text.sliced(start, end - start);
 }
 
-QChar AsciiLower(QChar ch) {
-    return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
-}
-
 QString OrdinalText(int place) {
     switch (place) {
     case 1:

@@ -12,8 +12,11 @@ namespace quorvel {
 // in a name stays part of it.
 QStringView TrimSpaces(QStringView text);
 
-// A to Z become a to z; every other character stays as it is.
-QChar AsciiLower(QChar ch);
+// A to Z become a to z; every other character stays as it is. Inline, as
+// the collection lowers every sender's name with it.
+inline QChar AsciiLower(QChar ch) {
+    return (ch >= u'A' && ch <= u'Z') ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
+}
 
 // "1st", "2nd", "3rd", "4th" ... "10th": how prize places are named.
 QString OrdinalText(int place);

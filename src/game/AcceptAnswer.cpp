@@ -1,46 +1,16 @@
 #include "AcceptAnswer.h"
 
 #include "GameState.h"
-#include "files/TextRules.h"
+#include "PlayerIndex.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
 
-bool IsAscii(QStringView text) {
-    for (QChar ch : text) {
-        if (ch.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// name.toLower() == other.toLower(), without building two strings for every
-// player on every line when both are plain ASCII, as avatar names mostly
-// are.
-bool SameInLowerCase(const QString& name, bool nameIsAscii, const QString& other) {
-    if (!nameIsAscii || !IsAscii(other))
-        return name.toLower() == other.toLower();
-    if (name.size() != other.size())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (AsciiLower(name[i]) != AsciiLower(other[i]))
-            return false;
-    }
-    return true;
-}
-
-int FindPlayer(const GameState& state, const QString& name) {
-    const bool nameIsAscii = IsAscii(name);
-    for (int p = 1; p <= state.playerCount; ++p) {
-        if (SameInLowerCase(name, nameIsAscii, state.players[p].name))
-            return p;
-    }
-    return 0;
-}
-
-bool IsFlagged(const QString& answer) {
+bool IsFlagged(QStringView answer) {
     return answer.startsWith(u'=');
 }
 
@@ -51,26 +21,33 @@ bool IsFlaggedMode(qint16 answerMode) {
 }
 
 // Flagged answers count without their "=".
-QString Unflagged(const QString& answer, qint16 answerMode) {
+QStringView Unflagged(QStringView answer, qint16 answerMode) {
     return IsFlaggedMode(answerMode) && IsFlagged(answer) ? answer.sliced(1) : answer;
 }
 
-bool AddsNewPlayer(const QString& answer, qint16 answerMode) {
+bool AddsNewPlayer(QStringView answer, qint16 answerMode) {
     return !IsFlaggedMode(answerMode) || IsFlagged(answer);
 }
 
-void TakeAnswer(PlayerEntry& player, const QString& answer, qint16 answerMode) {
+// Into the storage that the answer had: a sender who changes his answer
+// line after line costs no allocation.
+void StoreAnswer(QString& stored, QStringView answer) {
+    stored.resize(answer.size());
+    std::copy(answer.begin(), answer.end(), stored.begin());
+}
+
+void TakeAnswer(PlayerEntry& player, QStringView answer, qint16 answerMode) {
     if (answerMode == AnswerFirst) {
         if (player.answer.isEmpty())
-            player.answer = answer;
+            StoreAnswer(player.answer, answer);
     } else if (answerMode == AnswerLast) {
-        player.answer = answer;
+        StoreAnswer(player.answer, answer);
     } else if (IsFlagged(answer)) {
-        player.answer = answer.sliced(1);
+        StoreAnswer(player.answer, answer.sliced(1));
     }
 }
 
-bool IsRemoved(const GameState& state, const QString& answer) {
+bool IsRemoved(const GameState& state, QStringView answer) {
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
         if (state.removedAnswers[i] == answer)
             return true;
@@ -79,9 +56,9 @@ bool IsRemoved(const GameState& state, const QString& answer) {
 }
 
 // Looks the sender up and appends him when the mode lets him in.
-void FindOrAddSender(GameState& state, const QString& name, const QString& answer,
+void FindOrAddSender(GameState& state, PlayerIndex& index, QStringView name, QStringView answer,
                      AcceptOutcome& outcome) {
-    outcome.player = FindPlayer(state, name);
+    outcome.player = index.Find(name);
     if (outcome.player != 0) {
         TakeAnswer(state.players[outcome.player], answer, state.answerMode);
         return;
@@ -94,7 +71,9 @@ void FindOrAddSender(GameState& state, const QString& name, const QString& answe
         return;
     }
     outcome.player = ++state.playerCount;
-    state.players[outcome.player] = {name, Unflagged(answer, state.answerMode), 0, 0.0f, kFalse};
+    state.players[outcome.player] = {
+        name.toString(), Unflagged(answer, state.answerMode).toString(), 0, 0.0f, kFalse};
+    index.Add(state.players[outcome.player].name, outcome.player);
 }
 
 } // namespace
@@ -104,8 +83,14 @@ QString RemovalNoticeText() {
 }
 
 AcceptOutcome AcceptAnswer(GameState& state, const QString& name, const QString& answer) {
+    PlayerIndex index(state);
+    return AcceptAnswer(state, index, name, answer);
+}
+
+AcceptOutcome AcceptAnswer(GameState& state, PlayerIndex& index, QStringView name,
+                           QStringView answer) {
     AcceptOutcome outcome;
-    FindOrAddSender(state, name, answer, outcome);
+    FindOrAddSender(state, index, name, answer, outcome);
     if (outcome.player == 0 || !IsRemoved(state, Unflagged(answer, state.answerMode)))
         return outcome;
     PlayerEntry& player = state.players[outcome.player];

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace quorvel {
 
 struct GameState;
+class PlayerIndex;
 
 // What taking one ESP changed, for the caller to show and send.
 struct AcceptOutcome {
@@ -29,5 +31,8 @@ QString RemovalNoticeText();
 // an entry keeps the form first seen. An answer equal to a removed one
 // empties the player's answer.
 AcceptOutcome AcceptAnswer(GameState& state, const QString& name, const QString& answer);
+// The same with an index of the table, which it keeps up to date.
+AcceptOutcome AcceptAnswer(GameState& state, PlayerIndex& index, QStringView name,
+                           QStringView answer);
 
 } // namespace quorvel

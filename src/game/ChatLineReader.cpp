@@ -9,15 +9,21 @@ void ChatLineReader::Begin(QString newText, qsizetype start) {
     position = qBound<qsizetype>(0, start, text.size());
 }
 
+// A search for the CR alone runs far faster than one for the pair; a CR
+// without its LF stays part of the line.
 QStringView ChatLineReader::Next() {
-    const QStringView rest = QStringView(text).sliced(position);
-    const qsizetype separator = rest.indexOf(u"\r\n");
-    if (separator < 0) {
-        position = text.size();
-        return rest;
+    const QStringView whole(text);
+    for (qsizetype cr = whole.indexOf(u'\r', position); cr >= 0;
+         cr = whole.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < whole.size() && whole[cr + 1] == u'\n') {
+            const QStringView line = whole.sliced(position, cr - position);
+            position = cr + 2;
+            return line;
+        }
     }
-    position += separator + 2;
-    return rest.first(separator);
+    const QStringView rest = whole.sliced(position);
+    position = text.size();
+    return rest;
 }
 
 } // namespace quorvel

@@ -9,7 +9,7 @@ constexpr qsizetype kSenderStart = 9; // behind "ESP from" and its separator
 
 } // namespace
 
-std::optional<EspAnswer> ParseEspLine(QStringView line) {
+std::optional<EspView> ParseEspView(QStringView line) {
     if (!line.startsWith(u"ESP from"))
         return std::nullopt;
     const QStringView sent = line.sliced(qMin(kSenderStart, line.size()));
@@ -18,7 +18,14 @@ std::optional<EspAnswer> ParseEspLine(QStringView line) {
         return std::nullopt;
     // The character behind the colon is the client's separator, whatever it is.
     const QStringView answer = sent.sliced(qMin(colon + 2, sent.size()));
-    return EspAnswer{TrimSpaces(sent.first(colon)).toString(), TrimSpaces(answer).toString()};
+    return EspView{TrimSpaces(sent.first(colon)), TrimSpaces(answer)};
+}
+
+std::optional<EspAnswer> ParseEspLine(QStringView line) {
+    const std::optional<EspView> esp = ParseEspView(line);
+    if (!esp)
+        return std::nullopt;
+    return EspAnswer{esp->name.toString(), esp->answer.toString()};
 }
 
 } // namespace quorvel

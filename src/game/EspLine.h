@@ -12,10 +12,17 @@ struct EspAnswer {
     QString answer;
 };
 
+// The parts of an ESP line, as views into it.
+struct EspView {
+    QStringView name;
+    QStringView answer;
+};
+
 // An answer line as the chat client shows an ESP: "ESP from", one
 // separating character, the sender, ":", one separating character, the
 // text. Spaces around name and answer are dropped. None for any other line,
 // and for an ESP line without ":", which has no sender to tell.
+std::optional<EspView> ParseEspView(QStringView line);
 std::optional<EspAnswer> ParseEspLine(QStringView line);
 
 } // namespace quorvel

@@ -95,16 +95,17 @@ void WApi::StatusCallback(const QByteArray& status) {
 
 void WApi::NotifyCallback(const QByteArray&, qint16, const QByteArray&) {}
 
+// Each byte becomes one character, so the text is trimmed before it is widened.
 void WApi::TextCallback(const QByteArray& text) {
-    chatText = TrimChatText(FromWindows1252(text));
+    chatText = FromWindows1252(TrimChatText(text));
 }
 
-QString WApi::TrimChatText(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
+QByteArrayView WApi::TrimChatText(QByteArrayView text) {
+    const qsizetype nul = text.indexOf('\0');
     const qsizetype position = nul + 1;
     if (position > 5)
         text.truncate(position - 5);
-    while (text.endsWith(QLatin1String("\r\n")))
+    while (text.endsWith("\r\n"))
         text.chop(2);
     return text;
 }

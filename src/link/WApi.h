@@ -2,6 +2,7 @@
 
 #include "PluginLibrary.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <chrono>
@@ -47,7 +48,7 @@ public:
     void NotifyCallback(const QByteArray& text1, qint16 number, const QByteArray& text2) override;
     void TextCallback(const QByteArray& text) override;
 
-    static QString TrimChatText(QString text);
+    static QByteArrayView TrimChatText(QByteArrayView text);
     static QString CurrentExecutableName();
 
 private:

@@ -18,8 +18,9 @@ void OnNotify(const char* text1, short number, const char* text2) {
 }
 
 void OnText(const char* text, int length) {
+    // The bytes stay valid for the call, and the link converts them at once.
     if (receiver)
-        receiver->TextCallback(QByteArray(text, length));
+        receiver->TextCallback(QByteArray::fromRawData(text, length));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
@@ -24,12 +26,36 @@ bool RoomProcess::Start(const QStringList& extraArguments) {
     return Launch(arguments, SocketPath(), QProcessEnvironment::systemEnvironment());
 }
 
-bool RoomProcess::StartOnDefaultName(const QString& user) {
+bool RoomProcess::StartOnDefaultName(const QString& user, const QString& runtimeFolder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("WADAPI_SOCKET"));
     environment.insert(QStringLiteral("TMPDIR"), dir.path());
     environment.insert(QStringLiteral("USER"), user);
-    return Launch({}, dir.filePath(QStringLiteral("wadapi-") + user), environment);
+    if (runtimeFolder.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    const QString folder = runtimeFolder.isEmpty()
+                               ? dir.filePath(QStringLiteral("wadapi-") + QString::number(getuid()))
+                               : runtimeFolder;
+    return Launch({}, folder + QStringLiteral("/wadapi-") + user, environment);
+}
+
+int RoomProcess::StartAndWait(const QStringList& arguments, const QProcessEnvironment& environment,
+                              QByteArray* errorOutput) {
+    QProcess once;
+    once.setProcessEnvironment(environment);
+    once.start(
+        QStringLiteral(QUORVEL_ROOM_BINARY),
+        QStringList{QStringLiteral("--headless"), QStringLiteral("--bots"), QStringLiteral("0")} +
+            arguments);
+    if (!once.waitForFinished(kStartTimeoutMs)) {
+        once.kill();
+        once.waitForFinished();
+        return -1;
+    }
+    *errorOutput = once.readAllStandardError();
+    return once.exitCode();
 }
 
 bool RoomProcess::Launch(const QStringList& arguments, const QString& socketPath,

@@ -19,8 +19,13 @@ public:
     // Starts with no players, fixed seed and short delays unless the extra
     // arguments say otherwise; true once the room listens.
     bool Start(const QStringList& extraArguments = {});
-    // Serves the library's default socket name, found through TMPDIR and USER.
-    bool StartOnDefaultName(const QString& user);
+    // Serves the library's default socket name, found through USER and
+    // XDG_RUNTIME_DIR, else TMPDIR (this room's folder) when that is empty.
+    bool StartOnDefaultName(const QString& user, const QString& runtimeFolder = {});
+    // Runs a room that is expected to end by itself; its exit code, -1 when
+    // it did not end.
+    static int StartAndWait(const QStringList& arguments, const QProcessEnvironment& environment,
+                            QByteArray* errorOutput);
     void Kill();
 
     QString SocketPath() const { return dir.filePath(QStringLiteral("room.sock")); }

@@ -1,12 +1,19 @@
 #include "RoomProcess.h"
 
+#include "PeerCredentials.h"
 #include "wadapi.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +38,24 @@ void OnText(const char* text, int length) {
 }
 
 const char* const kPlugin = "quorvel";
+const QFileDevice::Permissions kOthersOrGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+auto RestoreEnvironment() {
+    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const char* name : {"TMPDIR", "USER", "XDG_RUNTIME_DIR", "WADAPI_SOCKET"})
+        saved.append(
+            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    return qScopeGuard([saved] {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    });
+}
 
 short Open(const QString& socket) {
     qputenv("WADAPI_SOCKET", socket.toUtf8());
@@ -259,19 +284,70 @@ private slots:
         QVERIFY(!room->Transcript().contains(QStringLiteral("gone")));
     }
 
+    // Where the default socket lives, and that an unsafe folder is refused
+    // unless the socket is named on purpose.
+    void defaultSocketName_data() {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::newRow("private folder under TMPDIR") << false;
+        QTest::newRow("XDG_RUNTIME_DIR") << true;
+    }
     void defaultSocketName() {
-        const auto restore = qScopeGuard([saved = qgetenv("TMPDIR"), user = qgetenv("USER")] {
-            qputenv("TMPDIR", saved);
-            qputenv("USER", user);
-        });
+        QFETCH(bool, runtimeFolder);
+        const auto restore = RestoreEnvironment();
+        QTemporaryDir runtime;
         room = std::make_unique<RoomProcess>();
         const QString user = QStringLiteral("quorvel-test");
-        QVERIFY(room->StartOnDefaultName(user));
+        QVERIFY(room->StartOnDefaultName(user, runtimeFolder ? runtime.path() : QString()));
         qunsetenv("WADAPI_SOCKET");
         qputenv("TMPDIR", room->Folder().toUtf8());
         qputenv("USER", user.toUtf8());
+        if (runtimeFolder)
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
         QCOMPARE(IsWaThere(kPlugin), short(1));
         QCOMPARE(InitDDE(kPlugin, OnStatus, OnNotify, OnText), short(0));
+        if (!runtimeFolder) {
+            const QFileInfo folder(room->Folder() + QStringLiteral("/wadapi-") +
+                                   QString::number(getuid()));
+            QCOMPARE(folder.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+        }
+    }
+
+    void unsafeFolderIsRefused() {
+        const auto restore = RestoreEnvironment();
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777)));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("WADAPI_SOCKET"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), open.path());
+        QByteArray roomSaid;
+        QCOMPARE(RoomProcess::StartAndWait({}, environment, &roomSaid), 1);
+        QVERIFY2(roomSaid.contains("Others may write in the socket folder"), roomSaid.constData());
+
+        qunsetenv("WADAPI_SOCKET");
+        qputenv("XDG_RUNTIME_DIR", open.path().toUtf8());
+        QCOMPARE(InitDDE(kPlugin, OnStatus, OnNotify, OnText), short(-1));
+        QCOMPARE(statuses, QByteArrayList{"-1"});
+
+        // Named on purpose, such a folder is taken.
+        room = std::make_unique<RoomProcess>();
+        QVERIFY(QFile::setPermissions(room->Folder(), QFileDevice::Permissions(0x7777)));
+        QVERIFY(room->Start());
+        QCOMPARE(Open(room->SocketPath()), short(0));
+    }
+
+    // The kernel's word on the peer decides; a wrong user is refused.
+    void peerOfAnotherUserIsRefused() {
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        const auto closeBoth = qScopeGuard([&pair] {
+            close(pair[0]);
+            close(pair[1]);
+        });
+        QVERIFY(wadapi::PeerIsOwnUser(pair[0]));
+        QVERIFY(!wadapi::PeerIsUser(pair[0], getuid() + 1));
+        QVERIFY(!wadapi::PeerIsOwnUser(-1));
     }
 };
 

@@ -21,7 +21,9 @@ QString IrcBridge::SocketName() const {
 }
 
 bool IrcBridge::Start(QString* error) {
-    if (!transcript.Open(options.transcriptPath, error) || !server.Listen(SocketName(), error))
+    if (!transcript.Open(options.transcriptPath, error) ||
+        !wadapi::PrepareSocketPlace(options.socketName, error) ||
+        !server.Listen(SocketName(), error))
         return false;
     session.Start();
     return true;

@@ -3,6 +3,7 @@
 #include "ChatLog.h"
 #include "LinkProtocol.h"
 #include "ListenAlone.h"
+#include "PeerCredentials.h"
 
 #include <QLocalSocket>
 
@@ -31,6 +32,13 @@ bool PluginServer::Listen(const QString& name, QString* error) {
 
 void PluginServer::Accept() {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
+        // Only the user's own plug-in may post as the host.
+        if (!wadapi::PeerIsOwnUser(socket->socketDescriptor())) {
+            qWarning("quorvel-irc: refused a plug-in that runs as another user");
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connections.emplace(socket, Connection{});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });
@@ -43,14 +51,19 @@ void PluginServer::Read(QLocalSocket* socket) {
     if (found == connections.end())
         return;
     Connection& connection = found->second;
-    connection.buffer += socket->readAll();
+    connection.frames.Append(socket->readAll());
     QByteArray line;
-    while (wadapi::TakeLine(connection.buffer, line)) {
+    while (connection.frames.TakeLine(line)) {
         const BridgeReply reply = desk.Handle(connection.plugin, wadapi::DecodeFrame(line));
         socket->write(wadapi::EncodeFrame(StatusFrame(reply.status)));
         if (reply.withText)
             socket->write(wadapi::EncodeFrame({{QStringLiteral("op"), QStringLiteral("text")},
                                                {QStringLiteral("text"), log.ChatText()}}));
+    }
+    if (connection.frames.Overflowed()) {
+        qWarning("quorvel-irc: cut a plug-in that sent a line longer than %lld bytes",
+                 qlonglong(wadapi::MaxFrameBytes()));
+        Drop(socket);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BridgeDesk.h"
+#include "FrameReader.h"
 #include "PluginConnection.h"
 
 #include <QByteArray>
@@ -32,7 +33,7 @@ public:
 
 private:
     struct Connection {
-        QByteArray buffer;
+        wadapi::FrameReader frames;
         PluginConnection plugin;
     };
 

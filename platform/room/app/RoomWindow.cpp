@@ -55,6 +55,8 @@ RoomWindow::RoomWindow(RoomRuntime& roomRuntime, QWidget* parent)
     connect(&roomRuntime.Server(), &RoomServer::handled, this, &RoomWindow::ShowRequest);
     connect(&roomRuntime.Server(), &RoomServer::connectionsChanged, this,
             &RoomWindow::ShowConnections);
+    connect(&roomRuntime.Server(), &RoomServer::refused, this,
+            [this](const QString& reason) { statusBar()->showMessage(reason); });
     ShowAvatars();
     ShowConnections();
     // Beside Quorvel's panel, which opens at 520,165, not under it.

@@ -43,6 +43,9 @@ int Run(QCoreApplication& app, bool withWindow) {
     err << "quorvel-room: serving " << runtime.Server().FullServerName() << " (seed "
         << commandLine.Options().seed << ")\n";
     err.flush();
+    QObject::connect(&runtime.Server(), &room::RoomServer::refused, [&err](const QString& reason) {
+        err << "quorvel-room: " << reason << Qt::endl;
+    });
     std::unique_ptr<room::RoomWindow> window;
     if (withWindow) {
         window = std::make_unique<room::RoomWindow>(runtime);

@@ -62,7 +62,8 @@ RoomCommandLine::RoomCommandLine() {
                QStringLiteral("Write the host's chat text to this file as it grows."),
                QStringLiteral("file")),
         Valued(QStringLiteral("socket"),
-               QStringLiteral("The socket to serve (else WADAPI_SOCKET, else wadapi-LOGIN)."),
+               QStringLiteral("The socket to serve (else WADAPI_SOCKET, else wadapi-LOGIN in "
+                              "$XDG_RUNTIME_DIR or in a private folder for temporary files)."),
                QStringLiteral("path")),
     });
 }

@@ -33,7 +33,8 @@ bool RoomRuntime::Start(QString* error) {
     const bool wantsTranscript = options.headless || !options.transcriptPath.isEmpty();
     if (wantsTranscript && !transcript.Open(options.transcriptPath, error))
         return false;
-    return SayAtStart(error) && server.Listen(SocketName(), error);
+    return wadapi::PrepareSocketPlace(options.socketName, error) && SayAtStart(error) &&
+           server.Listen(SocketName(), error);
 }
 
 void RoomRuntime::SetUpFaults() {

@@ -2,6 +2,7 @@
 
 #include "LinkProtocol.h"
 #include "ListenAlone.h"
+#include "PeerCredentials.h"
 #include "Room.h"
 
 #include <QLocalSocket>
@@ -43,6 +44,12 @@ void RoomServer::CutPlugins() {
 
 void RoomServer::Accept() {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
+        if (!wadapi::PeerIsOwnUser(socket->socketDescriptor())) {
+            emit refused(QStringLiteral("Refused a plug-in that runs as another user."));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connections.emplace(socket, Connection{});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });
@@ -56,9 +63,9 @@ void RoomServer::Read(QLocalSocket* socket) {
     auto found = connections.find(socket);
     if (found == connections.end())
         return;
-    found->second.buffer += socket->readAll();
+    found->second.frames.Append(socket->readAll());
     QByteArray line;
-    while (found != connections.end() && wadapi::TakeLine(found->second.buffer, line)) {
+    while (found != connections.end() && found->second.frames.TakeLine(line)) {
         const QJsonObject frame = wadapi::DecodeFrame(line);
         const bool wasGreeted = found->second.session.greeted;
         const Reply reply = desk.Handle(found->second.session, frame);
@@ -68,6 +75,11 @@ void RoomServer::Read(QLocalSocket* socket) {
                      reply.cut ? QStringLiteral("cut") : reply.status);
         if (found != connections.end() && found->second.session.greeted != wasGreeted)
             emit connectionsChanged();
+    }
+    if (found != connections.end() && found->second.frames.Overflowed()) {
+        emit refused(QStringLiteral("Cut a plug-in that sent a line longer than %1 bytes.")
+                         .arg(wadapi::MaxFrameBytes()));
+        Drop(socket);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameReader.h"
 #include "PluginSession.h"
 #include "RequestDesk.h"
 
@@ -37,10 +38,12 @@ public:
 signals:
     void handled(const QString& op, const QString& status);
     void connectionsChanged();
+    // A connection was turned away or cut for what it is or sent, in one line.
+    void refused(const QString& reason);
 
 private:
     struct Connection {
-        QByteArray buffer;
+        wadapi::FrameReader frames;
         PluginSession session;
     };
 

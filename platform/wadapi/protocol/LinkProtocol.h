@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SocketPlace.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,25 +13,6 @@
 // program can speak it without linking the library.
 
 namespace wadapi {
-
-inline QString LoginName() {
-    for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return name;
-    }
-    return {};
-}
-
-// A name without a slash lives in the system's temporary folder.
-inline QString DefaultSocketName() {
-    return QStringLiteral("wadapi-") + LoginName();
-}
-
-inline QString SocketName() {
-    const QString configured = qEnvironmentVariable("WADAPI_SOCKET");
-    return configured.isEmpty() ? DefaultSocketName() : configured;
-}
 
 // The status texts a chat client answers with.
 inline const QString kStatusDone = QStringLiteral("0");
@@ -44,16 +27,6 @@ inline QString TextField(const QJsonObject& frame, const char* name) {
 
 inline QByteArray EncodeFrame(const QJsonObject& frame) {
     return QJsonDocument(frame).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// Takes one complete line off the front of the buffer; false while none is complete.
-inline bool TakeLine(QByteArray& buffer, QByteArray& line) {
-    const qsizetype end = buffer.indexOf('\n');
-    if (end < 0)
-        return false;
-    line = buffer.left(end);
-    buffer.remove(0, end + 1);
-    return true;
 }
 
 // A line that is no JSON object gives an empty object, which names no op.

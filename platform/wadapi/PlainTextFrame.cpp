@@ -1,0 +1,277 @@
+#include "PlainTextFrame.h"
+
+#include "codec/Windows1252.h"
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace wadapi {
+namespace {
+
+using quorvel::EncodeWindows1252;
+
+// A scan over one line; any step off the plain form stops it for good.
+class PlainScanner {
+public:
+    explicit PlainScanner(QByteArrayView line)
+        : at(reinterpret_cast<const unsigned char*>(line.data())), end(at + line.size()) {}
+
+    bool Failed() const { return failed; }
+    bool AtEnd() {
+        SkipSpace();
+        return at == end;
+    }
+
+    bool Take(char expected) {
+        SkipSpace();
+        if (at == end || *at != static_cast<unsigned char>(expected))
+            return Fail();
+        ++at;
+        return true;
+    }
+
+    bool Peek(char expected) {
+        SkipSpace();
+        return at != end && *at == static_cast<unsigned char>(expected);
+    }
+
+    // A member name of printable ASCII without escapes.
+    QByteArrayView Key() {
+        if (!Take('"'))
+            return {};
+        const unsigned char* begin = at;
+        while (at != end && *at != '"') {
+            if (*at < 0x20 || *at >= 0x7F || *at == '\\')
+                return Fail(), QByteArrayView();
+            ++at;
+        }
+        if (at == end)
+            return Fail(), QByteArrayView();
+        const QByteArrayView key(begin, at - begin);
+        ++at;
+        return key;
+    }
+
+    // A string value in Windows-1252, written to destination unless that
+    // is null; its length, or -1 off the plain form. The bytes out never
+    // outnumber the bytes in, so the destination may be the line itself,
+    // as long as it starts no later than the value.
+    qsizetype String(char* destination) {
+        if (!Take('"'))
+            return -1;
+        sink = destination;
+        qsizetype length = 0;
+        while (!failed) {
+            length += CopyPlainRun(length);
+            if (at == end) {
+                Fail();
+            } else if (*at == '"') {
+                ++at;
+                return length;
+            } else if (*at == '\\') {
+                length += Escape(length);
+            } else if (*at >= 0x80) {
+                length += Utf8(length);
+            } else {
+                Fail(); // a raw control character
+            }
+        }
+        return -1;
+    }
+
+private:
+    bool Fail() {
+        failed = true;
+        at = end;
+        return false;
+    }
+
+    qsizetype Put(qsizetype offset, char byte) {
+        if (sink)
+            sink[offset] = byte;
+        return 1;
+    }
+
+    void SkipSpace() {
+        while (at != end && (*at == ' ' || *at == '\t' || *at == '\r'))
+            ++at;
+    }
+
+    static bool IsPlain(unsigned char byte) {
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    }
+
+    // Whether any of eight bytes ends a plain run: not below 0x80, below
+    // 0x20, a quote or a backslash.
+    static bool EndsRun(std::uint64_t bytes) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        if ((bytes & kHigh) != 0)
+            return true;
+        // With every byte below 0x80, a borrow shows exactly where a byte
+        // was below the subtrahend.
+        const std::uint64_t control = bytes - kOnes * 0x20;
+        const std::uint64_t quote = (bytes ^ (kOnes * '"')) - kOnes;
+        const std::uint64_t backslash = (bytes ^ (kOnes * '\\')) - kOnes;
+        return ((control | quote | backslash) & kHigh) != 0;
+    }
+
+    qsizetype CopyPlainRun(qsizetype offset) {
+        const unsigned char* begin = at;
+        for (std::uint64_t bytes; end - at >= 8; at += 8) {
+            std::memcpy(&bytes, at, sizeof bytes);
+            if (EndsRun(bytes))
+                break;
+        }
+        while (at != end && IsPlain(*at))
+            ++at;
+        if (sink)
+            std::memmove(sink + offset, begin, size_t(at - begin));
+        return at - begin;
+    }
+
+    qsizetype Escape(qsizetype offset) {
+        if (end - at < 2)
+            return Fail(), 0;
+        const unsigned char kind = at[1];
+        at += 2;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            return Put(offset, char(kind));
+        case 'b':
+            return Put(offset, '\b');
+        case 'f':
+            return Put(offset, '\f');
+        case 'n':
+            return Put(offset, '\n');
+        case 'r':
+            return Put(offset, '\r');
+        case 't':
+            return Put(offset, '\t');
+        case 'u':
+            return Unicode(offset);
+        default:
+            return Fail(), 0;
+        }
+    }
+
+    // Four hex digits of a character of the basic plane; surrogates go the
+    // general way.
+    qsizetype Unicode(qsizetype offset) {
+        if (end - at < 4)
+            return Fail(), 0;
+        char32_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexDigit(at[i]);
+            if (digit < 0)
+                return Fail(), 0;
+            code = code * 16 + char32_t(digit);
+        }
+        at += 4;
+        if (code >= 0xD800 && code <= 0xDFFF)
+            return Fail(), 0;
+        return Put(offset, EncodeWindows1252(code));
+    }
+
+    static int HexDigit(unsigned char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // One character of well-formed UTF-8, no surrogate and no noncharacter.
+    qsizetype Utf8(qsizetype offset) {
+        const unsigned char lead = *at;
+        int length = 0;
+        char32_t code = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return Fail(), 0;
+        }
+        if (end - at < length || at[1] < low || at[1] > high)
+            return Fail(), 0;
+        for (int i = 1; i < length; ++i) {
+            if (i > 1 && (at[i] < 0x80 || at[i] > 0xBF))
+                return Fail(), 0;
+            code = (code << 6) | (at[i] & 0x3F);
+        }
+        if ((code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE)
+            return Fail(), 0;
+        at += length;
+        return Put(offset, EncodeWindows1252(code));
+    }
+
+    const unsigned char* at;
+    const unsigned char* end;
+    char* sink = nullptr;
+    bool failed = false;
+};
+
+// One look at the members: the op's value, and whether the form is plain.
+// The chat text is written to the front of textOut unless that is null.
+bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
+    PlainScanner scan(line);
+    if (!scan.Take('{') || scan.Peek('}'))
+        return false;
+    char op[8];
+    qsizetype opLength = -1;
+    *textLength = -1;
+    do {
+        const QByteArrayView key = scan.Key();
+        scan.Take(':');
+        if (key == "op" && opLength < 0) {
+            const PlainScanner probe = scan;
+            opLength = scan.String(nullptr);
+            if (opLength == 4)
+                PlainScanner(probe).String(op);
+        } else if (key == "text" && *textLength < 0) {
+            *textLength = scan.String(textOut);
+        } else if (key == "op" || key == "text") {
+            return false; // which of two would count is the parser's affair
+        } else {
+            scan.String(nullptr);
+        }
+        if (scan.Failed())
+            return false;
+    } while (scan.Peek(',') && scan.Take(','));
+    return scan.Take('}') && scan.AtEnd() && *textLength >= 0 &&
+           QByteArrayView(op, opLength == 4 ? 4 : 0) == "text";
+}
+
+} // namespace
+
+// The line is looked at once to be sure of its form, then decoded in its
+// own storage: a frame of megabytes needs no second buffer.
+std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
+    qsizetype length = 0;
+    if (!ScanTextFrame(line, nullptr, &length))
+        return std::nullopt;
+    QByteArray text = std::exchange(line, QByteArray());
+    char* front = text.data();
+    ScanTextFrame(text, front, &length);
+    text.truncate(length);
+    return text;
+}
+
+} // namespace wadapi

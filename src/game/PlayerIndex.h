@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+
+namespace quorvel {
+
+struct GameState;
+
+// The players by their names in lower case, so that each ESP finds its
+// sender without a pass over the table. Where two entries share a name in
+// lower case, the first one is found, as a pass from the top would. Built
+// for one collection; the table may change whenever the event loop runs,
+// so the index is built afresh after that.
+class PlayerIndex {
+public:
+    explicit PlayerIndex(const GameState& state);
+
+    // The index of the first player whose name matches in lower case; 0 for none.
+    int Find(QStringView name) const;
+    // Records the entry just appended to the table.
+    void Add(const QString& name, int player);
+
+private:
+    struct Slot {
+        QString lowerName;
+        size_t hash = 0;
+        int player = 0;
+    };
+    // Twice the table's size, so that probes stay short.
+    static constexpr int kSlots = 256;
+
+    size_t SlotOf(QStringView lowerName, size_t hash) const;
+
+    std::array<Slot, kSlots> table{};
+};
+
+} // namespace quorvel
