@@ -233,9 +233,10 @@ bool MeasureShape(const Shape& shape, int repetitions) {
 // client's, and the text of the press before); the chat text that the game
 // keeps stays resident.
 bool MeasureMemory() {
-    const QString text = EveningText(10 * kMegabyte);
+    QString text = EveningText(10 * kMegabyte);
     const double textMb = double(text.size()) * 2 / kMegabyte;
     Press press(TextFrame(text), AnswerLast);
+    text = QString();
     press.Run(); // a press that follows another, whose text the game still holds
     const qint64 startKb = StatusKb("VmRSS:");
     ResetPeak();

@@ -2,9 +2,12 @@
 
 #include "codec/Windows1252.h"
 
-#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wadapi {
 namespace {
@@ -102,30 +105,33 @@ private:
         return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
     }
 
-    // Whether any of eight bytes ends a plain run: not below 0x80, below
-    // 0x20, a quote or a backslash.
-    static bool EndsRun(std::uint64_t bytes) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-        if ((bytes & kHigh) != 0)
-            return true;
-        // With every byte below 0x80, a borrow shows exactly where a byte
-        // was below the subtrahend.
-        const std::uint64_t control = bytes - kOnes * 0x20;
-        const std::uint64_t quote = (bytes ^ (kOnes * '"')) - kOnes;
-        const std::uint64_t backslash = (bytes ^ (kOnes * '\\')) - kOnes;
-        return ((control | quote | backslash) & kHigh) != 0;
+    // The first byte from `from` on that ends a plain run (a quote, a
+    // backslash, a byte below 0x20 or from 0x80 on), or `end`; sixteen bytes
+    // at a time where the processor allows.
+    static const unsigned char* PlainRunEnd(const unsigned char* from, const unsigned char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(0x20);
+        for (; end - from >= 16; from += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            // Compared as signed, the bytes from 0x80 on are below 0x20 too.
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                _mm_cmplt_epi8(bytes, space));
+            const int mask = _mm_movemask_epi8(special);
+            if (mask != 0)
+                return from + __builtin_ctz(unsigned(mask));
+        }
+#endif
+        while (from != end && IsPlain(*from))
+            ++from;
+        return from;
     }
 
     qsizetype CopyPlainRun(qsizetype offset) {
         const unsigned char* begin = at;
-        for (std::uint64_t bytes; end - at >= 8; at += 8) {
-            std::memcpy(&bytes, at, sizeof bytes);
-            if (EndsRun(bytes))
-                break;
-        }
-        while (at != end && IsPlain(*at))
-            ++at;
+        at = PlainRunEnd(at, end);
         if (sink)
             std::memmove(sink + offset, begin, size_t(at - begin));
         return at - begin;
