@@ -4,12 +4,10 @@
 #include "IncomingFrame.h"
 #include "link/PluginLibrary.h"
 
-#include <QByteArrayView>
-
 #include <algorithm>
 
 // The library's side of the frames as ClientLink reads them, on bytes that
-// arrive in chunks of a socket read; the text goes on as the production
+// arrive in chunks of a socket read, each in memory of its own; the text goes on as the production
 // callback hands it over, without a copy. Gives the framing buffer's
 // capacity once the frames are taken.
 inline qsizetype DeliverFrames(const QByteArray& wire, qsizetype chunk,
@@ -17,7 +15,7 @@ inline qsizetype DeliverFrames(const QByteArray& wire, qsizetype chunk,
     wadapi::FrameReader frames;
     QByteArray line;
     for (qsizetype at = 0; at < wire.size(); at += chunk) {
-        frames.Append(QByteArrayView(wire).sliced(at, std::min(chunk, wire.size() - at)));
+        frames.Append(wire.sliced(at, std::min(chunk, wire.size() - at)));
         while (frames.TakeLine(line)) {
             const wadapi::IncomingFrame frame =
                 wadapi::DecodeIncomingFrame(std::exchange(line, QByteArray()));

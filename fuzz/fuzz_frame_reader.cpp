@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qsizetype at = 0;
     for (unsigned step = 0; at < input.size(); ++step) {
         const qsizetype chunk = 1 + qsizetype((seed * 31 + step * 17) % 97);
-        frames.Append(QByteArrayView(input).sliced(at, qMin(chunk, input.size() - at)));
+        frames.Append(input.sliced(at, qMin(chunk, input.size() - at)));
         at += chunk;
         while (frames.TakeLine(line)) {
             if (line.size() > kMaxLine || line.contains('\n'))

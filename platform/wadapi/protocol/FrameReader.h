@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstring>
+#include <deque>
 #include <utility>
 
 // Cuts the bytes that arrive on a connection into lines ended by "\n". Each
-// search starts where the last one stopped, and a long line leaves the
-// buffer by a move, so a frame of megabytes is neither searched again on
-// every read nor copied, and no buffer keeps its capacity afterwards.
+// read is searched once and kept as it came; a line of many reads is put
+// together once, in storage of its own size, so a frame of megabytes is
+// neither searched again on every read nor copied as a buffer grows, and
+// nothing keeps its capacity once the line is taken.
 
 namespace wadapi {
 
@@ -30,74 +31,104 @@ public:
     explicit FrameReader(qsizetype maxLineBytes) : maxLine(maxLineBytes) {}
 
     // Bytes after a line that outgrew the maximum are not kept.
-    void Append(QByteArrayView bytes) {
-        if (!overflowed)
-            buffer.append(bytes);
+    void Append(QByteArray bytes) {
+        if (!overflowed && !bytes.isEmpty())
+            arrived.push_back(std::move(bytes));
     }
 
     // Takes the next complete line, without its "\n"; false while none is
     // complete, and for good once a line is longer than the maximum.
     bool TakeLine(QByteArray& line) {
-        if (overflowed)
-            return false;
-        const char* begin = buffer.constData();
-        const void* found = searched < buffer.size() ? std::memchr(begin + searched, '\n',
-                                                                   size_t(buffer.size() - searched))
-                                                     : nullptr;
-        if (!found) {
-            Compact();
-            if (buffer.size() > maxLine)
-                Overflow();
-            return false;
+        while (!overflowed && !arrived.empty()) {
+            const QByteArray& chunk = arrived.front();
+            const void* found =
+                std::memchr(chunk.constData() + start, '\n', size_t(chunk.size() - start));
+            if (found) {
+                const qsizetype end = static_cast<const char*>(found) - chunk.constData();
+                if (heldSize + end - start > maxLine)
+                    return Overflow();
+                const qsizetype chunkSize = chunk.size();
+                line = Assemble(end);
+                start = end + 1;
+                if (start == chunkSize)
+                    PopFront();
+                return true;
+            }
+            Hold();
+            if (heldSize > maxLine)
+                return Overflow();
         }
-        const qsizetype end = static_cast<const char*>(found) - begin;
-        if (end - start > maxLine) {
-            Overflow();
-            return false;
-        }
-        if (start == 0 && buffer.size() - end - 1 < end) {
-            // The line keeps the storage; the buffer starts afresh with what followed it.
-            QByteArray rest = buffer.sliced(end + 1);
-            line = std::exchange(buffer, std::move(rest));
-            line.truncate(end);
-            start = searched = 0;
-            return true;
-        }
-        line = buffer.sliced(start, end - start);
-        start = searched = end + 1;
-        if (start == buffer.size())
-            Clear();
-        return true;
+        return false;
     }
 
     bool Overflowed() const { return overflowed; }
-    qsizetype Capacity() const { return buffer.capacity(); }
+    qsizetype Capacity() const {
+        qsizetype capacity = 0;
+        for (const std::deque<QByteArray>* pieces : {&held, &arrived}) {
+            for (const QByteArray& piece : *pieces)
+                capacity += piece.capacity();
+        }
+        return capacity;
+    }
 
     void Clear() {
-        buffer = QByteArray();
-        start = searched = 0;
+        held.clear();
+        arrived.clear();
+        heldSize = 0;
+        start = 0;
     }
 
 private:
-    // Lines already taken leave the front, so that the buffer holds only
-    // the line in progress while it grows.
-    void Compact() {
-        if (start > 0) {
-            buffer.remove(0, start);
-            start = 0;
-        }
-        searched = buffer.size();
+    // The rest of the front chunk belongs to the line in progress.
+    void Hold() {
+        QByteArray& chunk = arrived.front();
+        heldSize += chunk.size() - start;
+        held.push_back(start == 0 ? std::move(chunk) : chunk.sliced(start));
+        PopFront();
     }
 
-    void Overflow() {
+    void PopFront() {
+        arrived.pop_front();
+        start = 0;
+    }
+
+    // The held pieces and the front chunk up to end, copied once into a line
+    // of its own size; a line that is a whole chunk is moved instead.
+    QByteArray Assemble(qsizetype end) {
+        QByteArray& chunk = arrived.front();
+        if (held.empty()) {
+            if (start == 0 && end + 1 == chunk.size()) {
+                QByteArray whole = std::move(chunk);
+                whole.truncate(end);
+                return whole;
+            }
+            return chunk.sliced(start, end - start);
+        }
+        QByteArray line(heldSize + end - start, Qt::Uninitialized);
+        char* out = line.data();
+        for (const QByteArray& piece : held) {
+            std::memcpy(out, piece.constData(), size_t(piece.size()));
+            out += piece.size();
+        }
+        std::memcpy(out, chunk.constData() + start, size_t(end - start));
+        held.clear();
+        heldSize = 0;
+        return line;
+    }
+
+    bool Overflow() {
         overflowed = true;
         Clear();
+        return false;
     }
 
     qsizetype maxLine;
-    QByteArray buffer;
-    qsizetype start = 0;    // where the first line not yet taken begins
-    qsizetype searched = 0; // bytes from start on that hold no "\n"
+    // What came and has not been taken: the pieces of the line in progress,
+    // none holding a line end, and the chunks behind them as they arrived.
+    std::deque<QByteArray> held;
+    std::deque<QByteArray> arrived;
+    qsizetype heldSize = 0;
+    qsizetype start = 0; // where the front chunk's bytes not yet taken begin
     bool overflowed = false;
 };
 

@@ -1,0 +1,91 @@
+#include "FrameReader.h"
+#include "IncomingFrame.h"
+#include "PlainTextFrame.h"
+
+#include <QTest>
+
+using wadapi::IncomingFrame;
+
+// How the library reads the chat client's bytes, without a socket.
+class tst_WadapiFrames : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The plain way and the general way agree; frames off the plain form
+    // are left to the general way.
+    void textFrames_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("lines")
+            << QByteArray("{\"op\":\"text\",\"text\":\"a: b\\r\\nESP from C: d\\r\\n\"}") << true
+            << QByteArray("a: b\r\nESP from C: d\r\n");
+        QTest::newRow("Windows-1252 characters")
+            << QByteArray("{\"op\":\"text\",\"text\":\"caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x99\"}")
+            << true << QByteArray("caf\xe9 \x80 \x92");
+        QTest::newRow("undefined bytes and foreign characters")
+            << QByteArray("{\"op\":\"text\",\"text\":\"\xc2\x81\xc4\x80\xf0\x9f\x98\x80\"}") << true
+            << QByteArray("\x81??");
+        QTest::newRow("escapes")
+            << QByteArray(" { \"text\" : \"\\u00e9\\u20ac\\\"\\\\\\/\\b\\f\\t\\u0000\" , \"op\" : "
+                          "\"text\", \"x\":\"y\" } ")
+            << true << QByteArray("\xe9\x80\"\\/\b\f\t\0", 9);
+        QTest::newRow("surrogate escapes go the general way")
+            << QByteArray("{\"op\":\"text\",\"text\":\"\\ud83d\\ude00\"}") << false
+            << QByteArray("?");
+        QTest::newRow("two texts go the general way")
+            << QByteArray("{\"op\":\"text\",\"text\":\"a\",\"text\":\"b\"}") << false
+            << QByteArray();
+        QTest::newRow("invalid UTF-8 is no frame")
+            << QByteArray("{\"op\":\"text\",\"text\":\"\xc3(\"}") << false << QByteArray();
+        QTest::newRow("another op")
+            << QByteArray("{\"op\":\"texts\",\"text\":\"a\"}") << false << QByteArray();
+    }
+    void textFrames() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, plain);
+        QFETCH(QByteArray, text);
+        QByteArray taken = line;
+        QCOMPARE(wadapi::DecodePlainTextFrame(taken).has_value(), plain);
+        const IncomingFrame general = wadapi::DecodeIncomingFrameGenerally(line);
+        if (!text.isEmpty() || plain) {
+            QCOMPARE(general.kind, IncomingFrame::Kind::Text);
+            QCOMPARE(general.text, text);
+        }
+        const IncomingFrame decoded = wadapi::DecodeIncomingFrame(line);
+        QCOMPARE(decoded.kind, general.kind);
+        QCOMPARE(decoded.text, general.text);
+    }
+
+    void linesAcrossReads() {
+        wadapi::FrameReader frames(64);
+        QByteArray line;
+        for (const char* read : {"ab", "c\nd", "", "e\nf\ng", "h"}) {
+            frames.Append(QByteArray(read));
+        }
+        QByteArrayList lines;
+        while (frames.TakeLine(line))
+            lines << line;
+        QCOMPARE(lines, QByteArrayList({"abc", "de", "f"}));
+        frames.Append(QByteArray("\n"));
+        QVERIFY(frames.TakeLine(line));
+        QCOMPARE(line, QByteArray("gh"));
+        QCOMPARE(frames.Capacity(), 0);
+    }
+
+    void overlongLineStopsTheReader() {
+        wadapi::FrameReader frames(8);
+        QByteArray line;
+        frames.Append(QByteArray("ok\n123456"));
+        frames.Append(QByteArray("789"));
+        QVERIFY(frames.TakeLine(line));
+        QVERIFY(!frames.TakeLine(line));
+        QVERIFY(frames.Overflowed());
+        frames.Append(QByteArray("\nmore\n"));
+        QVERIFY(!frames.TakeLine(line));
+        QCOMPARE(frames.Capacity(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WadapiFrames)
+#include "tst_wadapi_frames.moc"
