@@ -106,7 +106,7 @@ void frmQuorvel::BuildMacroFrame(QWidget* form) {
     txtMacroGuide = AddText<QLineEdit>(TextBox::MacroGuide, frame1);
     txtMacroGuide->setReadOnly(true);
     txtMacroGuide->setAlignment(Qt::AlignCenter);
-    Colour(txtMacroGuide, "#ffffc0");
+    Colour(txtMacroGuide, "#ffff80");
 
     for (int index = 1; index <= 40; ++index) {
         const int row = (index - 1) / 10;

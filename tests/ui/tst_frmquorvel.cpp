@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -115,6 +116,10 @@ private slots:
         QCOMPARE(ButtonNamed(QStringLiteral("cmdNextBtn"))->accessibleName(),
                  QStringLiteral("Next Question"));
         QCOMPARE(ButtonNamed(QStringLiteral("Command1_40"))->geometry(), QRect(152, 80, 20, 18));
+        auto* guide = window->findChild<QLineEdit*>(QStringLiteral("txtMacroGuide"));
+        guide->ensurePolished();
+        QCOMPARE(guide->palette().color(QPalette::Text), QColor(255, 255, 128));
+        QCOMPARE(guide->palette().color(QPalette::Base), QColor(0, 0, 128));
         QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questoins"));
         QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
