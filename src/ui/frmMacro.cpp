@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -194,7 +196,7 @@ bool frmMacro::OfferToSave(const QString& title) {
         return false;
     if (answer == Answer::Yes)
         mnuSaveClick();
-    return true;
+    return !macrosChanged || answer == Answer::No;
 }
 
 void frmMacro::mnuNewClick() {
@@ -227,8 +229,8 @@ void frmMacro::mnuSaveClick() {
         return;
     }
     StoreBoxes();
-    WriteMacroFile(table, dialogs);
-    macrosChanged = false;
+    if (!WriteMacroFile(table, dialogs).IsError())
+        macrosChanged = false;
 }
 
 void frmMacro::mnuSaveAsClick() {
@@ -236,9 +238,12 @@ void frmMacro::mnuSaveAsClick() {
     const QString chosen = dialogs.ChooseFileToSave(table.macroFilePath, MacroFilter());
     if (chosen.isEmpty())
         return;
-    table.macroFilePath = chosen;
-    WriteMacroFile(table, dialogs);
-    macrosChanged = false;
+    // A failed write keeps the old file as the macro file, and the changes pending.
+    const QString previous = std::exchange(table.macroFilePath, chosen);
+    if (WriteMacroFile(table, dialogs).IsError())
+        table.macroFilePath = previous;
+    else
+        macrosChanged = false;
 }
 
 void frmMacro::closeEvent(QCloseEvent* event) {

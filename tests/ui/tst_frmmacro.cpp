@@ -211,6 +211,20 @@ private slots:
         QVERIFY(QFile::exists(Path("new.txt")));
     }
 
+    void failedSaveAsKeepsTheFileAndTheChangePending() {
+        state.macroFilePath = Path("old.txt");
+        Type(u"edit"_s);
+        dialogs.filesToSave = {Path("no folder/new.txt")};
+
+        Trigger("mnuSaveAs");
+
+        QCOMPARE(state.macroFilePath, Path("old.txt"));
+        QCOMPARE(dialogs.boxes.size(), 2); // the dialog, then the failure box
+        window->close();
+        QCOMPARE(dialogs.boxes.mid(2),
+                 (QStringList{u"Save Changes|"_s + saveQuestion, u"unanswered"_s}));
+    }
+
     void openReadsTheFileAndShowsMacroOne() {
         GameState other;
         other.macros[1] = {u"Other name"_s, u"Other text\r\n"_s};
