@@ -37,6 +37,10 @@ private slots:
         QTest::newRow("5") << 5.0f << u"Ann - score increased from 5 to 5.1"_s << 5.1f;
         QTest::newRow("twice from 7.1")
             << 7.1f << u"Ann - score increased from 7.1 to 7.2"_s << float(double(7.1f) + 0.1);
+        // A sum in single precision would round this one up a step.
+        QTest::newRow("summed in double precision")
+            << 0x1.a374p-14f << u"Ann - score increased from 0.0001000054 to 0.1001"_s
+            << 0x1.9a0276p-4f;
     }
     void addTenth() {
         QFETCH(float, score);
@@ -44,7 +48,7 @@ private slots:
         QFETCH(float, after);
         PlayerEntry player{u"Ann"_s, {}, 0, score, kFalse};
         QCOMPARE(AddTenth(player), line);
-        QCOMPARE(player.score, after);
+        QCOMPARE(qFloatDistance(player.score, after), quint32(0)); // not fuzzily
     }
 
     void aTenthBreaksATieInTheSort() {

@@ -125,6 +125,25 @@ private slots:
         QCOMPARE(view.pointers.last(), Pointer::Default);
     }
 
+    // The score report's lines are paced by the delay level, the award waits
+    // two units more before its winners; a tie posts without pauses.
+    void theAwardWaitsTwoUnitsAfterTheScores_data() {
+        QTest::addColumn<QList<float>>("scores");
+        QTest::addColumn<int>("ticks");
+        // two score lines, the wait of 1 + 2 units, the heading and one winner
+        QTest::newRow("award") << QList<float>{9, 7} << (2 + 3 + 2) * 2;
+        QTest::newRow("tie") << QList<float>{9, 9} << 0;
+    }
+    void theAwardWaitsTwoUnitsAfterTheScores() {
+        QFETCH(QList<float>, scores);
+        QFETCH(int, ticks);
+        SetScores(scores, 1);
+        state.delayLevel = 1;
+        const int before = timer1.fired;
+        Finish();
+        QCOMPARE(timer1.fired - before, ticks);
+    }
+
     void aBrokenTieShowsTheNextOne() {
         SetScores({9, 9, 5, 5}, 3);
         Finish();

@@ -215,8 +215,13 @@ private slots:
             CheckButtons(kRedrawing);
             checked = true;
         });
+        state.delayLevel = 2;
+        const int ticksBefore = timer1.fired;
         game->cmdCountDownClick();
         QVERIFY(checked);
+        // One unit (two ticks) after each countdown line whatever the delay
+        // level, then the delay level after each winner line.
+        QCOMPARE(timer1.fired - ticksBefore, 9 * 2 + 3 * 2 * 2);
         QCOMPARE(Posted(), kRedrawCountdown + WinnerLines(u"Bob"_s, u"Tiara"_s));
         QCOMPARE(view.texts[TextBox::Text1], u"1 - Bob"_s);
         QCOMPARE(state.redrawRunning, kFalse);
