@@ -128,6 +128,7 @@ private slots:
         CheckButtons(kReady);
 
         QCOMPARE(Draw(0.0f), u"Ann"_s);
+        QCOMPARE(room.postedTargets.mid(mark), QStringList(3, u" "_s));
         QCOMPARE(Posted(), WinnerLines(u"Ann"_s, u"Tiara"_s));
         QCOMPARE(view.texts[TextBox::Text1], u"1 - Ann"_s);
         CheckButtons(kDrawn);
@@ -222,6 +223,7 @@ private slots:
         // One unit (two ticks) after each countdown line whatever the delay
         // level, then the delay level after each winner line.
         QCOMPARE(timer1.fired - ticksBefore, 9 * 2 + 3 * 2 * 2);
+        QCOMPARE(room.postedTargets.mid(mark), QStringList(9, QString()) + QStringList(3, u" "_s));
         QCOMPARE(Posted(), kRedrawCountdown + WinnerLines(u"Bob"_s, u"Tiara"_s));
         QCOMPARE(view.texts[TextBox::Text1], u"1 - Bob"_s);
         QCOMPARE(state.redrawRunning, kFalse);

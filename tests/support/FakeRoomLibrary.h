@@ -13,8 +13,9 @@ class FakeRoomLibrary : public quorvel::PluginLibrary {
 public:
     QString hostName = QStringLiteral("Quiz Master");
     QString chatText = QStringLiteral("Room: Welcome to the quiz room, everybody!\r\n");
-    QStringList posted; // lines posted in the room, in order
-    QStringList esps;   // "name|text" sent by ESP
+    QStringList posted;        // lines posted in the room, in order
+    QStringList postedTargets; // the target each of them was posted with
+    QStringList esps;          // "name|text" sent by ESP
     QString speakerSeparator = QStringLiteral(": ");
     bool deliverText = true;
     bool showHostLines = true;
@@ -37,6 +38,7 @@ public:
         const QString text = quorvel::FromWindows1252(line);
         if (mode == 0) {
             posted << text;
+            postedTargets << quorvel::FromWindows1252(target);
             if (showHostLines)
                 Say(hostName, text);
         } else {
