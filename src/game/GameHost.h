@@ -100,6 +100,8 @@ private:
     void GetAnswers();
     bool CaptureChat();
     void CollectAnswersSinceMarker();
+    // "Your answer has been removed..." by ESP, then the pacing pause.
+    void SendRemovalNotice(const QString& name);
     void ShowPlayers();
     void CountDown();
     void ShowNextQuestionState();

@@ -45,13 +45,15 @@ bool GameHost::CaptureChat() {
     return text.has_value();
 }
 
+void GameHost::SendRemovalNotice(const QString& name) {
+    link.SendChat(ChatEsp, name, RemovalNoticeText());
+    Pause(state.delayLevel);
+}
+
 void GameHost::CollectAnswersSinceMarker() {
     BeginAnswerReading(lineReader, state.chatText, state.questionNumber);
     const CollectionHooks hooks{
-        [this](const QString& name) {
-            link.SendChat(ChatEsp, name, RemovalNoticeText());
-            Pause(state.delayLevel);
-        },
+        [this](const QString& name) { SendRemovalNotice(name); },
         [this] { view.SetText(TextBox::Players, QString::number(state.playerCount)); }};
     if (CollectAnswers(state, lineReader, hooks).tableFull && !tableFullShown) {
         tableFullShown = true;

@@ -1,6 +1,5 @@
 #include "GameHost.h"
 
-#include "AcceptAnswer.h"
 #include "GameState.h"
 #include "MainView.h"
 #include "RaffleLines.h"
@@ -40,10 +39,8 @@ void GameHost::RemoveSelectedAnswer(int selected) {
     // Every answer up to this moment, so that none of the removed one slips by.
     GetAnswers();
     const int found = FindPlayerNamed(state, name);
-    for (const QString& told : RemoveAnswer(state, found != 0 ? found : selected)) {
-        link.SendChat(ChatEsp, told, RemovalNoticeText());
-        Pause(state.delayLevel);
-    }
+    for (const QString& told : RemoveAnswer(state, found != 0 ? found : selected))
+        SendRemovalNotice(told);
 }
 
 void GameHost::mnuDeleteItemClick() {
