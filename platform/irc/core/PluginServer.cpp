@@ -3,7 +3,7 @@
 #include "ChatLog.h"
 #include "LinkProtocol.h"
 #include "ListenAlone.h"
-#include "PeerCredentials.h"
+#include "OwnUserPlugins.h"
 
 #include <QLocalSocket>
 
@@ -31,14 +31,11 @@ bool PluginServer::Listen(const QString& name, QString* error) {
 }
 
 void PluginServer::Accept() {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-        // Only the user's own plug-in may post as the host.
-        if (!wadapi::PeerIsOwnUser(socket->socketDescriptor())) {
-            qWarning("quorvel-irc: refused a plug-in that runs as another user");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+    // Only the user's own plug-in may post as the host.
+    const auto refused = [] {
+        qWarning("quorvel-irc: refused a plug-in that runs as another user");
+    };
+    while (QLocalSocket* socket = wadapi::NextOwnUserPlugin(server, refused)) {
         connections.emplace(socket, Connection{});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });

@@ -2,7 +2,7 @@
 
 #include "LinkProtocol.h"
 #include "ListenAlone.h"
-#include "PeerCredentials.h"
+#include "OwnUserPlugins.h"
 #include "Room.h"
 
 #include <QLocalSocket>
@@ -43,13 +43,10 @@ void RoomServer::CutPlugins() {
 }
 
 void RoomServer::Accept() {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-        if (!wadapi::PeerIsOwnUser(socket->socketDescriptor())) {
-            emit refused(QStringLiteral("Refused a plug-in that runs as another user."));
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+    const auto refuse = [this] {
+        emit refused(QStringLiteral("Refused a plug-in that runs as another user."));
+    };
+    while (QLocalSocket* socket = wadapi::NextOwnUserPlugin(server, refuse)) {
         connections.emplace(socket, Connection{});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });
