@@ -154,7 +154,7 @@ private:
         case 'n':
             return Put(offset, '\n');
         case 'r':
-            return Put(offset, '\r');
+            return CarriageReturn(offset);
         case 't':
             return Put(offset, '\t');
         case 'u':
@@ -162,6 +162,15 @@ private:
         default:
             return Fail(), 0;
         }
+    }
+
+    // The chat text's line end is escaped as a pair: both are taken at once.
+    qsizetype CarriageReturn(qsizetype offset) {
+        Put(offset, '\r');
+        if (end - at < 2 || at[0] != '\\' || at[1] != 'n')
+            return 1;
+        at += 2;
+        return 1 + Put(offset + 1, '\n');
     }
 
     // Four hex digits of a character of the basic plane; surrogates go the
@@ -235,7 +244,7 @@ private:
 };
 
 // One look at the members: the op's value, and whether the form is plain.
-// The chat text is written to the front of textOut unless that is null.
+// The chat text is written to the front of textOut.
 bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
     PlainScanner scan(line);
     if (!scan.Take('{') || scan.Peek('}'))
@@ -267,15 +276,15 @@ bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
 
 } // namespace
 
-// The line is looked at once to be sure of its form, then decoded in its
-// own storage: a frame of megabytes needs no second buffer.
+// One pass checks the form and decodes into storage of the line's size,
+// so the line stays whole for the general way until the form is known; the
+// line is let go at once, and the two never outlast the frame.
 std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
+    QByteArray text(line.size(), Qt::Uninitialized);
     qsizetype length = 0;
-    if (!ScanTextFrame(line, nullptr, &length))
+    if (!ScanTextFrame(line, text.data(), &length))
         return std::nullopt;
-    QByteArray text = std::exchange(line, QByteArray());
-    char* front = text.data();
-    ScanTextFrame(text, front, &length);
+    line = QByteArray();
     text.truncate(length);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "PlayerIndex.h"
+#include "Utf16Search.h"
 
 #include <algorithm>
 
@@ -30,8 +31,10 @@ bool AddsNewPlayer(QStringView answer, qint16 answerMode) {
 }
 
 // Into the storage that the answer had: a sender who changes his answer
-// line after line costs no allocation.
+// line after line costs no allocation, one who repeats it costs a compare.
 void StoreAnswer(QString& stored, QStringView answer) {
+    if (EqualUnits(stored, answer))
+        return;
     stored.resize(answer.size());
     std::copy(answer.begin(), answer.end(), stored.begin());
 }
@@ -49,7 +52,7 @@ void TakeAnswer(PlayerEntry& player, QStringView answer, qint16 answerMode) {
 
 bool IsRemoved(const GameState& state, QStringView answer) {
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
-        if (state.removedAnswers[i] == answer)
+        if (EqualUnits(state.removedAnswers[i], answer))
             return true;
     }
     return false;

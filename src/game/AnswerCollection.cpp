@@ -5,6 +5,7 @@
 #include "ChatLineReader.h"
 #include "EspLine.h"
 #include "PlayerIndex.h"
+#include "Utf16Search.h"
 
 #include <array>
 
@@ -24,7 +25,9 @@ qsizetype LastIndexOf(QStringView text, QStringView marker) {
     for (qsizetype i = length - 1; i >= 1; --i)
         shift[marker[i].unicode() & 0xFF] = i;
     for (qsizetype at = text.size() - length; at >= 0; at -= shift[text[at].unicode() & 0xFF]) {
-        if (text.sliced(at, length) == marker)
+        // The ends first, inline: most windows differ there.
+        if (text[at] == marker[0] && text[at + length - 1] == marker[length - 1] &&
+            EqualUnits(text.sliced(at, length), marker))
             return at;
     }
     return -1;

@@ -1,5 +1,7 @@
 #include "ChatLineReader.h"
 
+#include "Utf16Search.h"
+
 #include <utility>
 
 namespace quorvel {
@@ -13,8 +15,8 @@ void ChatLineReader::Begin(QString newText, qsizetype start) {
 // without its LF stays part of the line.
 QStringView ChatLineReader::Next() {
     const QStringView whole(text);
-    for (qsizetype cr = whole.indexOf(u'\r', position); cr >= 0;
-         cr = whole.indexOf(u'\r', cr + 1)) {
+    for (qsizetype cr = IndexOfUnit(whole, position, u'\r'); cr >= 0;
+         cr = IndexOfUnit(whole, cr + 1, u'\r')) {
         if (cr + 1 < whole.size() && whole[cr + 1] == u'\n') {
             const QStringView line = whole.sliced(position, cr - position);
             position = cr + 2;

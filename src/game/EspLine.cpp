@@ -1,5 +1,6 @@
 #include "EspLine.h"
 
+#include "Utf16Search.h"
 #include "files/TextRules.h"
 
 namespace quorvel {
@@ -10,10 +11,10 @@ constexpr qsizetype kSenderStart = 9; // behind "ESP from" and its separator
 } // namespace
 
 std::optional<EspView> ParseEspView(QStringView line) {
-    if (!line.startsWith(u"ESP from"))
+    if (!StartsWithUnits(line, u"ESP from"))
         return std::nullopt;
     const QStringView sent = line.sliced(qMin(kSenderStart, line.size()));
-    const qsizetype colon = sent.indexOf(u':');
+    const qsizetype colon = IndexOfUnit(sent, 0, u':');
     if (colon < 0)
         return std::nullopt;
     // The character behind the colon is the client's separator, whatever it is.

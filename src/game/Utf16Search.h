@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quorvel {
+
+// The index of the first unit from `from` on that equals `unit`, or -1.
+// Inline and eight units at a time: the collection looks for a colon and a
+// line end in every line of a text of megabytes, where a library call per
+// short line costs more than the search.
+inline qsizetype IndexOfUnit(QStringView text, qsizetype from, char16_t unit) {
+    const char16_t* const begin = text.utf16();
+    const char16_t* at = begin + from;
+    const char16_t* const end = begin + text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    for (; end - at >= 8; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (mask != 0)
+            return at - begin + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; at != end; ++at) {
+        if (*at == unit)
+            return at - begin;
+    }
+    return -1;
+}
+
+// Whether text begins with prefix, unit for unit, without a library call.
+inline bool StartsWithUnits(QStringView text, QStringView prefix) {
+    return text.size() >= prefix.size() &&
+           std::memcmp(text.utf16(), prefix.utf16(), size_t(prefix.size()) * 2) == 0;
+}
+
+// Whether two texts are equal unit for unit; the sizes are compared first,
+// inline, since most texts compared in a collection differ in size.
+inline bool EqualUnits(QStringView a, QStringView b) {
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * 2) == 0);
+}
+
+} // namespace quorvel
