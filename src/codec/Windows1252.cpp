@@ -1,8 +1,10 @@
 #include "Windows1252.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel {
 namespace {
@@ -23,8 +25,6 @@ constexpr std::array<char16_t, 256> DecodeTable() {
 
 constexpr std::array<char16_t, 256> kDecodeTable = DecodeTable();
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
 } // namespace
 
 char EncodeWindows1252(char32_t ch) {
@@ -37,23 +37,29 @@ char EncodeWindows1252(char32_t ch) {
     return '?';
 }
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F: Qt widens Latin-1
-// at the speed of the machine, and only blocks that hold a high byte are
-// looked at again.
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F: the bytes are
+// widened sixteen at a time in one pass, and only blocks that hold a high
+// byte are looked up character by character.
 QString FromWindows1252(QByteArrayView bytes) {
-    QString text = QString::fromLatin1(bytes);
+    const qsizetype size = bytes.size();
+    QString text(size, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
     qsizetype block = 0;
-    for (; block + 8 <= size; block += 8) {
-        std::uint64_t bits;
-        std::memcpy(&bits, in + block, sizeof bits);
-        if ((bits & kHighBits) == 0)
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; block + 16 <= size; block += 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block));
+        if (_mm_movemask_epi8(units) != 0) {
+            for (qsizetype i = block; i < block + 16; ++i)
+                out[i] = kDecodeTable[in[i]];
             continue;
-        for (qsizetype i = block; i < block + 8; ++i)
-            out[i] = kDecodeTable[in[i]];
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + block), _mm_unpacklo_epi8(units, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + block + 8),
+                         _mm_unpackhi_epi8(units, zero));
     }
+#endif
     for (; block < size; ++block)
         out[block] = kDecodeTable[in[block]];
     return text;

@@ -19,8 +19,8 @@ constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ULL;
 // upper case when, below 0x8000, it lies from 0x41 to 0x5A.
 std::uint64_t LowerAsciiLanes(std::uint64_t units) {
     const std::uint64_t low = units & ~kLaneHigh;
-    const std::uint64_t fromA = low + 0x7FBF7FBF7FBF7FBFULL;  // 0x8000 - 'A'
-    const std::uint64_t pastZ = low + 0x7FA57FA57FA57FA5ULL;  // 0x8000 - ('Z' + 1)
+    const std::uint64_t fromA = low + 0x7FBF7FBF7FBF7FBFULL; // 0x8000 - 'A'
+    const std::uint64_t pastZ = low + 0x7FA57FA57FA57FA5ULL; // 0x8000 - ('Z' + 1)
     const std::uint64_t upper = fromA & ~pastZ & ~units & kLaneHigh;
     return units | (upper >> 10); // 0x8000 >> 10 is the 0x20 between the cases
 }

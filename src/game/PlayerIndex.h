@@ -30,8 +30,9 @@ private:
         size_t hash = 0;
         int player = 0;
     };
-    // Twice the table's size, so that probes stay short.
-    static constexpr int kSlots = 256;
+    // Four times the table's size, so that nearly every name is found at
+    // its first probe.
+    static constexpr int kSlots = 512;
 
     size_t SlotOf(QStringView lowerName, size_t hash) const;
 

@@ -40,11 +40,16 @@ inline bool StartsWithUnits(QStringView text, QStringView prefix) {
            std::memcmp(text.utf16(), prefix.utf16(), size_t(prefix.size()) * 2) == 0;
 }
 
-// Whether two texts are equal unit for unit; the sizes are compared first,
-// inline, since most texts compared in a collection differ in size.
+// Whether two texts are equal unit for unit, inline: the texts compared in
+// a collection are a few characters long, shorter than a call is worth.
 inline bool EqualUnits(QStringView a, QStringView b) {
-    return a.size() == b.size() &&
-           (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * 2) == 0);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace quorvel
