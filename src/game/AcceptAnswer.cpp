@@ -35,8 +35,9 @@ bool AddsNewPlayer(QStringView answer, qint16 answerMode) {
 void StoreAnswer(QString& stored, QStringView answer) {
     if (EqualUnits(stored, answer))
         return;
-    stored.resize(answer.size());
-    std::copy(answer.begin(), answer.end(), stored.begin());
+    if (stored.size() != answer.size())
+        stored.resize(answer.size());
+    std::copy(answer.begin(), answer.end(), stored.data());
 }
 
 void TakeAnswer(PlayerEntry& player, QStringView answer, qint16 answerMode) {

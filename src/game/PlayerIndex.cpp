@@ -1,19 +1,18 @@
 #include "PlayerIndex.h"
 
 #include "GameState.h"
+#include "Utf16Search.h"
 #include "files/TextRules.h"
 
 #include <QVarLengthArray>
 
 #include <cstdint>
-#include <cstring>
 
 namespace quorvel {
 namespace {
 
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr std::uint64_t kLaneHigh = 0x8000800080008000ULL;
-constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ULL;
 
 // Four UTF-16 units with A to Z made a to z, all lanes at once: a lane is
 // upper case when, below 0x8000, it lies from 0x41 to 0x5A.
@@ -25,37 +24,29 @@ std::uint64_t LowerAsciiLanes(std::uint64_t units) {
     return units | (upper >> 10); // 0x8000 >> 10 is the 0x20 between the cases
 }
 
-struct FoldedHash {
-    size_t hash;
-    bool ascii;
-};
-
-// A hash of the text with A to Z taken as a to z, four units at a step, so
-// that a name and its lower-case form hash alike; and whether it is ASCII.
-FoldedHash HashFolded(QStringView text) {
-    std::uint64_t hash = std::uint64_t(text.size());
-    std::uint64_t seen = 0;
-    const char16_t* units = text.utf16();
-    for (qsizetype at = 0; at < text.size(); at += 4) {
-        // The tail is put together in a register: a short copy through
-        // memory and a wide load of it stall the processor.
-        std::uint64_t word = 0;
-        if (text.size() - at >= 4) {
-            std::memcpy(&word, units + at, sizeof word);
-        } else {
-            for (qsizetype i = text.size() - 1; i >= at; --i)
-                word = (word << 16) | units[i];
-        }
-        seen |= word;
-        hash = (hash ^ LowerAsciiLanes(word)) * kMultiplier;
-    }
+// A hash of the text with A to Z taken as a to z, so that a name and its
+// lower-case form hash alike. It takes the length and the first and the last
+// four units, without a loop: names that differ only in their middle share
+// a hash and are told apart by the compare.
+size_t HashFolded(QStringView text) {
+    const std::uint64_t first = LowerAsciiLanes(UnitsWord(text, 0));
+    const std::uint64_t last =
+        text.size() > 4 ? LowerAsciiLanes(UnitsWord(text, text.size() - 4)) : 0;
+    std::uint64_t hash = ((std::uint64_t(text.size()) ^ first) * kMultiplier ^ last) * kMultiplier;
     // The last unit of a word moves only the high bits: fold them down.
     hash = (hash ^ (hash >> 32)) * kMultiplier;
-    return {size_t(hash >> 32), (seen & kNotAscii) == 0};
+    return size_t(hash >> 32);
+}
+
+bool IsAscii(QStringView text) {
+    char16_t seen = 0;
+    for (QChar ch : text)
+        seen |= ch.unicode();
+    return seen < 0x80;
 }
 
 size_t Hash(QStringView lowerName) {
-    return HashFolded(lowerName).hash;
+    return HashFolded(lowerName);
 }
 
 // A to Z lower themselves alone, and avatar names are mostly ASCII: such a
@@ -74,13 +65,18 @@ template <typename Found> auto WithLowerCase(QStringView name, Found found) {
     return found(QStringView(lower.constData(), lower.size()));
 }
 
-bool EqualsLowered(QStringView lower, QStringView name) {
+// Whether name lowered from A to Z alone is lower; ascii tells, when it is,
+// whether the name is ASCII, for which that lowering is the whole one.
+bool EqualsLowered(QStringView lower, QStringView name, bool& ascii) {
     if (lower.size() != name.size())
         return false;
+    char16_t seen = 0;
     for (qsizetype i = 0; i < name.size(); ++i) {
+        seen |= name[i].unicode();
         if (lower[i] != AsciiLower(name[i]))
             return false;
     }
+    ascii = seen < 0x80;
     return true;
 }
 
@@ -103,16 +99,20 @@ size_t PlayerIndex::SlotOf(QStringView lowerName, size_t hash) const {
 // An ASCII name, the usual case, is hashed and compared as it is lowered,
 // without a copy; any other goes through the full lowering.
 int PlayerIndex::Find(QStringView name) const {
-    const FoldedHash folded = HashFolded(name);
-    if (!folded.ascii) {
-        return WithLowerCase(
-            name, [this](QStringView lower) { return table[SlotOf(lower, Hash(lower))].player; });
-    }
-    for (size_t probe = folded.hash % kSlots;; probe = (probe + 1) % kSlots) {
+    const size_t hash = HashFolded(name);
+    for (size_t probe = hash % kSlots;; probe = (probe + 1) % kSlots) {
         const Slot& slot = table[probe];
-        if (slot.player == 0 || (slot.hash == folded.hash && EqualsLowered(slot.lowerName, name)))
-            return slot.player;
+        bool ascii = false;
+        if (slot.player == 0)
+            return IsAscii(name) ? 0 : FindLowered(name);
+        if (slot.hash == hash && EqualsLowered(slot.lowerName, name, ascii))
+            return ascii ? slot.player : FindLowered(name);
     }
+}
+
+int PlayerIndex::FindLowered(QStringView name) const {
+    return WithLowerCase(
+        name, [this](QStringView lower) { return table[SlotOf(lower, Hash(lower))].player; });
 }
 
 void PlayerIndex::Add(const QString& name, int player) {

@@ -35,6 +35,8 @@ private:
     static constexpr int kSlots = 512;
 
     size_t SlotOf(QStringView lowerName, size_t hash) const;
+    // Find by the name's full lowering, for names beyond ASCII.
+    int FindLowered(QStringView name) const;
 
     std::array<Slot, kSlots> table{};
 };

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -40,13 +41,28 @@ inline bool StartsWithUnits(QStringView text, QStringView prefix) {
            std::memcmp(text.utf16(), prefix.utf16(), size_t(prefix.size()) * 2) == 0;
 }
 
-// Whether two texts are equal unit for unit, inline: the texts compared in
-// a collection are a few characters long, shorter than a call is worth.
+// The four units of text from index at on as one number, the units
+// missing at the end as zero. The tail is put together in a register: a
+// short copy through memory and a wide load of it stall the processor.
+inline std::uint64_t UnitsWord(QStringView text, qsizetype at) {
+    std::uint64_t word = 0;
+    if (text.size() - at >= 4) {
+        std::memcpy(&word, text.utf16() + at, sizeof word);
+    } else {
+        for (qsizetype i = text.size() - 1; i >= at; --i)
+            word = (word << 16) | text.utf16()[i];
+    }
+    return word;
+}
+
+// Whether two texts are equal unit for unit, four at a time and inline: the
+// texts compared in a collection are a few characters long, shorter than a
+// library call is worth.
 inline bool EqualUnits(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
+    for (qsizetype at = 0; at < a.size(); at += 4) {
+        if (UnitsWord(a, at) != UnitsWord(b, at))
             return false;
     }
     return true;

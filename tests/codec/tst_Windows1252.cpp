@@ -34,6 +34,21 @@ private slots:
         QCOMPARE(ToWindows1252(text), bytes);
     }
 
+    // Long texts go in blocks: any byte anywhere in them, a high one in a
+    // block of ASCII or at a block's edge, reads as it does alone.
+    void longTextReadsAsItsBytesAlone() {
+        for (const char byte : {'\0', 'A', '\x7F', '\x80', '\x9F', '\xA0', '\xFF'}) {
+            for (qsizetype at = 0; at < 40; ++at) {
+                QByteArray bytes(40, 'x');
+                bytes[at] = byte;
+                QString alone;
+                for (const char each : std::as_const(bytes))
+                    alone += FromWindows1252(QByteArray(1, each));
+                QCOMPARE(FromWindows1252(bytes), alone);
+            }
+        }
+    }
+
     void characterItCannotHoldBecomesOneQuestionMark_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
