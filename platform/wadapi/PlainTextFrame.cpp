@@ -244,7 +244,7 @@ private:
 };
 
 // One look at the members: the op's value, and whether the form is plain.
-// The chat text is written to the front of textOut.
+// The chat text is written to the front of textOut unless that is null.
 bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
     PlainScanner scan(line);
     if (!scan.Take('{') || scan.Peek('}'))
@@ -276,15 +276,16 @@ bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
 
 } // namespace
 
-// One pass checks the form and decodes into storage of the line's size,
-// so the line stays whole for the general way until the form is known; the
-// line is let go at once, and the two never outlast the frame.
+// The line is looked at once to be sure of its form, then decoded in its
+// own storage: a frame of megabytes needs no second buffer, whose fresh
+// memory would cost more than the second look.
 std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
-    QByteArray text(line.size(), Qt::Uninitialized);
     qsizetype length = 0;
-    if (!ScanTextFrame(line, text.data(), &length))
+    if (!ScanTextFrame(line, nullptr, &length))
         return std::nullopt;
-    line = QByteArray();
+    QByteArray text = std::exchange(line, QByteArray());
+    char* front = text.data();
+    ScanTextFrame(text, front, &length);
     text.truncate(length);
     return text;
 }

@@ -28,14 +28,14 @@ std::uint64_t LowerAsciiLanes(std::uint64_t units) {
 // lower-case form hash alike. It takes the length and the first and the last
 // four units, without a loop: names that differ only in their middle share
 // a hash and are told apart by the compare.
-size_t HashFolded(QStringView text) {
+std::uint32_t HashFolded(QStringView text) {
     const std::uint64_t first = LowerAsciiLanes(UnitsWord(text, 0));
     const std::uint64_t last =
         text.size() > 4 ? LowerAsciiLanes(UnitsWord(text, text.size() - 4)) : 0;
     std::uint64_t hash = ((std::uint64_t(text.size()) ^ first) * kMultiplier ^ last) * kMultiplier;
     // The last unit of a word moves only the high bits: fold them down.
     hash = (hash ^ (hash >> 32)) * kMultiplier;
-    return size_t(hash >> 32);
+    return std::uint32_t(hash >> 32);
 }
 
 bool IsAscii(QStringView text) {
@@ -45,7 +45,7 @@ bool IsAscii(QStringView text) {
     return seen < 0x80;
 }
 
-size_t Hash(QStringView lowerName) {
+std::uint32_t Hash(QStringView lowerName) {
     return HashFolded(lowerName);
 }
 
@@ -83,15 +83,15 @@ bool EqualsLowered(QStringView lower, QStringView name, bool& ascii) {
 } // namespace
 
 PlayerIndex::PlayerIndex(const GameState& state) {
-    static_assert(kMaxPlayers * 2 <= kSlots);
+    static_assert(kMaxPlayers * 2 <= kSlots && kMaxPlayers < kEntries);
     for (int p = 1; p <= state.playerCount; ++p)
         Add(state.players[p].name, p);
 }
 
-size_t PlayerIndex::SlotOf(QStringView lowerName, size_t hash) const {
+size_t PlayerIndex::SlotOf(QStringView lowerName, std::uint32_t hash) const {
     for (size_t probe = hash % kSlots;; probe = (probe + 1) % kSlots) {
         const Slot& slot = table[probe];
-        if (slot.player == 0 || (slot.hash == hash && slot.lowerName == lowerName))
+        if (slot.player == 0 || (slot.hash == hash && lowerNames[slot.player] == lowerName))
             return probe;
     }
 }
@@ -99,13 +99,13 @@ size_t PlayerIndex::SlotOf(QStringView lowerName, size_t hash) const {
 // An ASCII name, the usual case, is hashed and compared as it is lowered,
 // without a copy; any other goes through the full lowering.
 int PlayerIndex::Find(QStringView name) const {
-    const size_t hash = HashFolded(name);
+    const std::uint32_t hash = HashFolded(name);
     for (size_t probe = hash % kSlots;; probe = (probe + 1) % kSlots) {
         const Slot& slot = table[probe];
         bool ascii = false;
         if (slot.player == 0)
             return IsAscii(name) ? 0 : FindLowered(name);
-        if (slot.hash == hash && EqualsLowered(slot.lowerName, name, ascii))
+        if (slot.hash == hash && EqualsLowered(lowerNames[slot.player], name, ascii))
             return ascii ? slot.player : FindLowered(name);
     }
 }
@@ -117,10 +117,12 @@ int PlayerIndex::FindLowered(QStringView name) const {
 
 void PlayerIndex::Add(const QString& name, int player) {
     WithLowerCase(name, [this, player](QStringView lower) {
-        const size_t hash = Hash(lower);
+        const std::uint32_t hash = Hash(lower);
         Slot& slot = table[SlotOf(lower, hash)];
-        if (slot.player == 0)
-            slot = {lower.toString(), hash, player};
+        if (slot.player == 0) {
+            slot = {hash, player};
+            lowerNames[player] = lower.toString();
+        }
     });
 }
 

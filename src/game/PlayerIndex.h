@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace quorvel {
 
@@ -25,20 +26,24 @@ public:
     void Add(const QString& name, int player);
 
 private:
+    // Small, so that the probes stay in the nearest cache while the chat
+    // text streams through it; a name is looked at on a hash match only.
     struct Slot {
-        QString lowerName;
-        size_t hash = 0;
+        std::uint32_t hash = 0;
         int player = 0;
     };
+    // Entries 0 to 127 of the player table.
+    static constexpr int kEntries = 128;
     // Four times the table's size, so that nearly every name is found at
     // its first probe.
     static constexpr int kSlots = 512;
 
-    size_t SlotOf(QStringView lowerName, size_t hash) const;
+    size_t SlotOf(QStringView lowerName, std::uint32_t hash) const;
     // Find by the name's full lowering, for names beyond ASCII.
     int FindLowered(QStringView name) const;
 
     std::array<Slot, kSlots> table{};
+    std::array<QString, kEntries> lowerNames; // by player
 };
 
 } // namespace quorvel
