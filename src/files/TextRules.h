@@ -9,8 +9,16 @@
 namespace quorvel {
 
 // Drops spaces, and only spaces, at both ends: a tab or a control character
-// in a name stays part of it.
-QStringView TrimSpaces(QStringView text);
+// in a name stays part of it. Inline, as the collection trims every ESP.
+inline QStringView TrimSpaces(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.sliced(start, end - start);
+}
 
 // A to Z become a to z; every other character stays as it is. Inline, as
 // the collection lowers every sender's name with it.
