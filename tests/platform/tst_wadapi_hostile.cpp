@@ -2,6 +2,8 @@
 
 #include "wadapi.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,8 +120,17 @@ private slots:
         DapiRegister(kPlugin);
         QCOMPARE(statuses, QByteArrayList({"0", "0", "-1", "-1"}));
         QVERIFY(texts.isEmpty());
+        // The host is told why, without the program being held up.
+        QMessageBox* box = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("wadapiStatusBox"))
+                box = qobject_cast<QMessageBox*>(top);
+        QVERIFY(box && box->isVisible() && !box->isModal());
+        QCOMPARE(box->text(), QStringLiteral("The chat client sent a line longer than 4096 bytes; "
+                                             "the connection is closed."));
+        box->close();
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WadapiHostile)
+QTEST_MAIN(tst_WadapiHostile)
 #include "tst_wadapi_hostile.moc"
