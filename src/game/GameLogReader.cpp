@@ -176,10 +176,18 @@ void ReadRecords(const QList<LogLine>& lines, GameLogContent& content) {
     }
 }
 
+// A kill between the CR and the LF of a line end leaves a lone CR behind:
+// the line before it is as whole as one whose line end is missing, and the
+// CR is no part of the log.
+QStringView WithoutTornLineEnd(QStringView text) {
+    return text.endsWith(u'\r') ? text.chopped(1) : text;
+}
+
 } // namespace
 
 GameLogContent ReadGameLogBytes(const QByteArray& bytes, FileError& error) {
-    const QString text = FromWindows1252(bytes);
+    const QString decoded = FromWindows1252(bytes);
+    const QStringView text = WithoutTornLineEnd(decoded);
     const QList<LogLine> lines = SplitLines(text);
     GameLogContent content;
     if (lines.size() <= kHostLine || !lines[kHostLine].ended) {

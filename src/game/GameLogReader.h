@@ -36,7 +36,8 @@ struct GameLogContent {
     QList<LoggedRaffle> raffles;     // in the order drawn
     // A record that is cut off or holds a number that cannot be read or lies
     // outside its table ends the reading: the records before it are kept,
-    // and keptLength is where it begins.
+    // and keptLength is where it begins. A lone CR at the very end, half a
+    // line end, lies behind keptLength too.
     bool damaged = false;
     qsizetype keptLength = 0;
 };

@@ -311,16 +311,23 @@ private slots:
         QVERIFY(view.messages.isEmpty());
     }
 
-    // A kill just before the line end of the last row: the block is whole,
-    // and the next one must start on a line of its own.
+    // A kill in the line ends behind the last row: the block is whole, and
+    // the next one must start on a line of its own.
+    void aLogCutBehindItsLastRowIsMendedQuietly_data() {
+        QTest::addColumn<int>("cut");
+        QTest::newRow("before the row's line end") << 4;
+        QTest::newRow("inside the row's line end") << 3;
+        QTest::newRow("inside the empty line's end") << 1;
+    }
     void aLogCutBehindItsLastRowIsMendedQuietly() {
+        QFETCH(int, cut);
         WriteQuestions(4);
-        QString log = kHeaderFor.arg(QuestionPath()) + Block(1, 1, {{u"Ann"_s, 2}});
-        log.chop(4);
-        WriteFile(LogPath(), ToWindows1252(log));
+        const QString whole = kHeaderFor.arg(QuestionPath()) + Block(1, 1, {{u"Ann"_s, 2}});
+        WriteFile(LogPath(), ToWindows1252(whole.chopped(cut)));
         game->mnuRecoverItemClick();
         QVERIFY(view.messages.isEmpty());
-        QCOMPARE(ReadFile(LogPath()), ToWindows1252(log + u"\r\n"_s));
+        QCOMPARE(state.questionNumber, qint16(2));
+        QCOMPARE(ReadFile(LogPath()), ToWindows1252(whole.chopped(2)));
         PlayQuestion({{u"Ann"_s, u"dog"_s}});
         Restart();
         game->mnuRecoverItemClick();

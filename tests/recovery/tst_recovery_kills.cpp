@@ -52,7 +52,9 @@ QString NameOfLine(const QString& line, const QStringList& names) {
 LogView ViewLog(const QByteArray& bytes, const QStringList& names) {
     LogView view;
     view.headerComplete = bytes.count("\r\n") >= 5;
-    QStringList lines = QString::fromLatin1(bytes).split(u"\r\n"_s);
+    // A kill inside a line end leaves its CR alone at the end.
+    const QByteArray whole = bytes.endsWith('\r') ? bytes.chopped(1) : bytes;
+    QStringList lines = QString::fromLatin1(whole).split(u"\r\n"_s);
     const bool cutOff = !lines.last().isEmpty();
     if (!cutOff)
         lines.removeLast();
