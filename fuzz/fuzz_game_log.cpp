@@ -20,9 +20,11 @@ void Fail(const char* what) {
     std::abort();
 }
 
-// Every number that Recover uses as an index or a count lies inside its table.
-void CheckRanges(const GameLogContent& log, qsizetype size) {
-    if (log.keptLength < 0 || log.keptLength > size || (!log.damaged && log.keptLength != size))
+// Every number that Recover uses as an index or a count lies inside its
+// table. A sound log is kept whole, but for a lone CR at its end.
+void CheckRanges(const GameLogContent& log, const QByteArray& bytes) {
+    const qsizetype whole = bytes.size() - (bytes.endsWith('\r') ? 1 : 0);
+    if (log.keptLength < 0 || log.keptLength > whole || (!log.damaged && log.keptLength != whole))
         Fail("kept length outside the log");
     for (const LoggedQuestion& block : log.questions) {
         if (block.questionNumber < 1 || block.questionNumber >= 32767 || block.questionIndex < 1 ||
@@ -109,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameLogContent log = ReadGameLogBytes(bytes, error);
     if (error.IsError())
         return 0;
-    CheckRanges(log, bytes.size());
+    CheckRanges(log, bytes);
     CheckRecoveredState(log);
     CheckWrittenLogReadsBack(log);
     return 0;
