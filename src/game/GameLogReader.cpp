@@ -15,8 +15,11 @@ namespace quorvel {
 namespace {
 
 constexpr qsizetype kRowWidth = 80;
-constexpr qsizetype kHeaderLines = 6;
 constexpr qsizetype kHostLine = 4; // 0-based
+// The header's last line is empty and so passed over like any other line:
+// a kill during Start's write may have left it out, and the first block
+// then stands in its place.
+constexpr qsizetype kFirstRecordLine = 5; // 0-based
 constexpr qsizetype kNumberColumn = 9;
 constexpr qsizetype kPointerSignColumn = 8; // read too, so that a negative index shows
 constexpr qsizetype kNameLength = kLogAnswerColumn - 1;
@@ -166,7 +169,7 @@ bool ReadRecord(const QList<LogLine>& lines, qsizetype& at, GameLogContent& cont
 }
 
 void ReadRecords(const QList<LogLine>& lines, GameLogContent& content) {
-    for (qsizetype at = kHeaderLines; at < lines.size(); ++at) {
+    for (qsizetype at = kFirstRecordLine; at < lines.size(); ++at) {
         const qsizetype recordStart = lines[at].start;
         if (!ReadRecord(lines, at, content)) {
             content.damaged = true;

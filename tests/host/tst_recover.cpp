@@ -311,28 +311,33 @@ private slots:
         QVERIFY(view.messages.isEmpty());
     }
 
-    // A kill in the line ends behind the last row: the block is whole, and
-    // the next one must start on a line of its own.
-    void aLogCutBehindItsLastRowIsMendedQuietly_data() {
+    // A kill in the line ends behind the last row or behind the header: what
+    // was written is whole, and the next block must be read back too.
+    void aLogCutInItsLastLineEndsIsMendedQuietly_data() {
+        QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("cut");
-        QTest::newRow("before the row's line end") << 4;
-        QTest::newRow("inside the row's line end") << 3;
-        QTest::newRow("inside the empty line's end") << 1;
+        QTest::newRow("before the row's line end") << 1 << 4;
+        QTest::newRow("inside the row's line end") << 1 << 3;
+        QTest::newRow("inside the empty line's end") << 1 << 1;
+        QTest::newRow("header without its empty line") << 0 << 2;
+        QTest::newRow("header inside its empty line's end") << 0 << 1;
     }
-    void aLogCutBehindItsLastRowIsMendedQuietly() {
+    void aLogCutInItsLastLineEndsIsMendedQuietly() {
+        QFETCH(int, blocks);
         QFETCH(int, cut);
         WriteQuestions(4);
-        const QString whole = kHeaderFor.arg(QuestionPath()) + Block(1, 1, {{u"Ann"_s, 2}});
+        const QString whole =
+            kHeaderFor.arg(QuestionPath()) + (blocks ? Block(1, 1, {{u"Ann"_s, 2}}) : QString());
         WriteFile(LogPath(), ToWindows1252(whole.chopped(cut)));
         game->mnuRecoverItemClick();
         QVERIFY(view.messages.isEmpty());
-        QCOMPARE(state.questionNumber, qint16(2));
+        QCOMPARE(state.questionNumber, qint16(blocks + 1));
         QCOMPARE(ReadFile(LogPath()), ToWindows1252(whole.chopped(2)));
         PlayQuestion({{u"Ann"_s, u"dog"_s}});
         Restart();
         game->mnuRecoverItemClick();
-        QCOMPARE(Totals(), (QMap<QString, float>{{u"Ann"_s, 3}}));
-        QCOMPARE(state.questionNumber, qint16(3));
+        QCOMPARE(Totals(), (QMap<QString, float>{{u"Ann"_s, 2 * blocks + 1}}));
+        QCOMPARE(state.questionNumber, qint16(blocks + 2));
     }
 
     void recoverIsOfferedOnlyBeforeAGame() {

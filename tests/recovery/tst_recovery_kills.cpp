@@ -61,7 +61,8 @@ LogView ViewLog(const QByteArray& bytes, const QStringList& names) {
     const QString pluses(80, u'+');
     const QString stars(80, u'*');
     qsizetype lastStarRow = -1;
-    for (qsizetype at = 6; at < lines.size(); ++at) {
+    // The header's empty last line may be missing after a kill.
+    for (qsizetype at = 5; at < lines.size(); ++at) {
         if (!lines[at].startsWith(u"Question "_s))
             continue;
         const int number = lines[at].mid(9).toInt();
