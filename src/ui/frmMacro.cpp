@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "GlyphKeys.h"
 #include "QtDialogs.h"
+#include "SaveChangesFirst.h"
 #include "Twips.h"
 #include "files/MacroFile.h"
 #include "files/MacroTable.h"
@@ -189,14 +190,8 @@ void frmMacro::txtButtonClick(int number) {
 }
 
 bool frmMacro::OfferToSave(const QString& title) {
-    if (!macrosChanged)
-        return true;
-    const Answer answer = dialogs.AskYesNoCancel(SaveQuestion(), title);
-    if (answer == Answer::Cancel)
-        return false;
-    if (answer == Answer::Yes)
-        mnuSaveClick();
-    return !macrosChanged || answer == Answer::No;
+    return SaveChangesFirst(dialogs, macrosChanged, SaveQuestion(), title,
+                            [this] { mnuSaveClick(); });
 }
 
 void frmMacro::mnuNewClick() {

@@ -47,7 +47,7 @@ private:
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
-    // False when the host cancels the command.
+    // False when the host cancels or the save did not happen.
     bool OfferToSave(const QString& title);
 
     MacroTable& table;

@@ -1,6 +1,7 @@
 #include "frmPrizes.h"
 
 #include "EditorDialogs.h"
+#include "SaveChangesFirst.h"
 #include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "prizes/PrizeFileOpening.h"
@@ -55,23 +56,13 @@ void frmPrizes::showEvent(QShowEvent* event) {
     PrizeListWindow::showEvent(event);
 }
 
-bool frmPrizes::SaveChangesFirst(const QString& title) {
-    if (!prizesChanged)
-        return true;
-    switch (Dialogs().AskYesNoCancel(kSaveQuestion, title)) {
-    case Answer::Yes:
-        SaveClick();
-        return !prizesChanged;
-    case Answer::No:
-        return true;
-    case Answer::Cancel:
-        break;
-    }
-    return false;
+bool frmPrizes::OfferToSave(const QString& title) {
+    return SaveChangesFirst(Dialogs(), prizesChanged, kSaveQuestion, title,
+                            [this] { SaveClick(); });
 }
 
 void frmPrizes::NewClick() {
-    if (!SaveChangesFirst(u"Save Changes"_s))
+    if (!OfferToSave(u"Save Changes"_s))
         return;
     ClearPrizeLists(lists);
     ShowClearedLists();
@@ -80,7 +71,7 @@ void frmPrizes::NewClick() {
 }
 
 void frmPrizes::OpenClick() {
-    if (!SaveChangesFirst(u"Save Changes?"_s))
+    if (!OfferToSave(u"Save Changes?"_s))
         return;
     const QString path = Dialogs().ChooseFileToOpen(kFilter);
     if (path.isEmpty() || OpenPrizeFile(lists, path, Dialogs()).IsError())

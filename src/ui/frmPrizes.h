@@ -23,7 +23,7 @@ private:
     void SaveClick();
     void SaveAsClick();
     // Offers to save the changes; false when the host cancels or the save did not happen.
-    bool SaveChangesFirst(const QString& title);
+    bool OfferToSave(const QString& title);
 };
 
 } // namespace quorvel
