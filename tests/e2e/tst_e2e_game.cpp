@@ -2,14 +2,11 @@
 #include "RoomTranscript.h"
 #include "Scoreboard.h"
 #include "platform/RoomProcess.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "link/WApi.h"
-#include "link/WadapiLibrary.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -26,7 +23,6 @@
 #include <climits>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -108,19 +104,11 @@ QString LoggedAnswer(const QString& playerLine) {
 
 // One whole game through the real main window, the real plug-in library and
 // a chat room with simulated players in a process of its own.
-class tst_E2eGame : public QObject {
+class tst_E2eGame : public QObject, LiveProgram {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<RoomProcess> room;
-    std::unique_ptr<GameState> state;
-    std::unique_ptr<WadapiLibrary> library;
-    std::unique_ptr<WApi> link;
-    std::unique_ptr<FastTicker> timer1;
-    std::unique_ptr<FastTicker> secondTimer;
-    FixedClock clock;
-    std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHost> game;
     QStringList dialogFilters;
     QStringList boxes;
     QTimer boxWatch;
@@ -149,24 +137,12 @@ class tst_E2eGame : public QObject {
                          seed, QStringLiteral("--bot-delay-ms"), QStringLiteral("1:5")}));
         qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
         qputenv("WADAPI_TIMEOUT_MS", "2000");
-        state = std::make_unique<GameState>();
-        library = std::make_unique<WadapiLibrary>();
-        link = std::make_unique<WApi>(*library);
-        link->SetCaptureTimeout(2s);
-        timer1 = std::make_unique<FastTicker>();
-        secondTimer = std::make_unique<FastTicker>();
-        window = std::make_unique<frmQuorvel>();
+        BuildProgram(folder->path());
         window->SetFileChooser([this](const QString& filter) {
             dialogFilters << filter;
             return QuestionFile();
         });
-        game = std::make_unique<GameHost>(
-            *state, *window, *link,
-            GameEnvironment{folder->path(), *timer1, *secondTimer, clock, [] { return false; }});
-        window->Attach(*game);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        StartProgram();
     }
 
     void Click(const char* name) {
@@ -223,7 +199,7 @@ class tst_E2eGame : public QObject {
                 boxes.first().section(u'|', 1).section(QStringLiteral(" & "), 0, 0);
             const int row = PlayerRow(tied);
             List1()->setCurrentRow(row);
-            const float old = state->players[row + 1].score;
+            const float old = state.players[row + 1].score;
             Click("cmdAddBtn");
             lifts << tied + QStringLiteral(" - score increased from %1 to %2")
                                 .arg(QString::number(old), QString::number(double(old) + 0.1));
@@ -424,15 +400,8 @@ private slots:
     }
 
     void cleanup() {
-        if (game)
-            game->Unload();
-        game.reset();
-        window.reset();
-        link.reset();
-        library.reset();
+        CloseProgram();
         room.reset();
-        timer1.reset();
-        secondTimer.reset();
         folder.reset();
     }
 
@@ -469,13 +438,13 @@ private slots:
         auto* modeAction = window->findChild<QAction*>(modeItem);
         modeAction->trigger();
         QVERIFY(modeAction->isChecked());
-        QCOMPARE(state->answerMode, qint16(mode));
+        QCOMPARE(state.answerMode, qint16(mode));
 
         Click("cmdStart");
         QCOMPARE(Caption("cmdStart"), QStringLiteral("Start"));
         QCOMPARE(dialogFilters, QStringList{QStringLiteral("Questions (*.TXT) | *.txt")});
         Click("cmdStart");
-        QCOMPARE(state->hostName, kHost);
+        QCOMPARE(state.hostName, kHost);
         QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Question 1"));
 
         Scoreboard board(mode);
@@ -511,12 +480,12 @@ private slots:
         QTRY_COMPARE(Transcript().EspsOfQuestion(1).size(), qsizetype(6));
         Click("cmdGetAnswers");
         List1()->setCurrentRow(0);
-        const QString name = state->players[1].name;
-        const QString removed = state->players[1].answer;
+        const QString name = state.players[1].name;
+        const QString removed = state.players[1].answer;
         QStringList told;
-        for (int p = 1; p <= state->playerCount; ++p) {
-            if (state->players[p].answer == removed)
-                told << state->players[p].name;
+        for (int p = 1; p <= state.playerCount; ++p) {
+            if (state.players[p].answer == removed)
+                told << state.players[p].name;
         }
         Click("cmdRemoveBtn");
         for (const QString& player : told)
@@ -525,9 +494,9 @@ private slots:
                 QStringLiteral(": Your answer has been removed. Please try again.")));
         QTRY_COMPARE(Transcript().EspsOfQuestion(1).size(), qsizetype(6 + told.size()));
         Click("cmdGetAnswers");
-        QVERIFY(!state->players[1].answer.isEmpty());
-        QVERIFY(state->players[1].answer != removed);
-        QCOMPARE(state->players[1].name, name);
+        QVERIFY(!state.players[1].answer.isEmpty());
+        QVERIFY(state.players[1].answer != removed);
+        QCOMPARE(state.players[1].name, name);
         QCOMPARE(boxes, QStringList());
     }
 
@@ -541,14 +510,14 @@ private slots:
         const QStringList prizes{QStringLiteral("Tiara"), QStringLiteral("Crown"),
                                  QStringLiteral("Ring")};
         for (int place = 1; place <= 3; ++place)
-            state->gamePrizes[place] = {prizes[place - 1], QStringLiteral("Donor")};
-        state->gamePrizeCount = 3;
+            state.gamePrizes[place] = {prizes[place - 1], QStringLiteral("Donor")};
+        state.gamePrizeCount = 3;
         const qsizetype gameLines = Transcript().HostLines().size();
         const int espsBefore = Transcript().EspCount();
 
         const QStringList lifts = FinishBreakingTies();
         QVERIFY2(!lifts.isEmpty(), "the seed's game should end in a tie");
-        QCOMPARE(state->gameFinished, qint16(-1));
+        QCOMPARE(state.gameFinished, qint16(-1));
         QCOMPARE(Caption("cmdFinish"), QStringLiteral("Repeat"));
 
         QStringList expected;
@@ -561,30 +530,30 @@ private slots:
             said = said.mid(3);
         }
         expected << QStringLiteral("Scores are:");
-        for (int p = state->playerCount; p >= 1; --p)
-            expected << state->players[p].name + QStringLiteral(" - ") +
-                            QString::number(double(state->players[p].score));
+        for (int p = state.playerCount; p >= 1; --p)
+            expected << state.players[p].name + QStringLiteral(" - ") +
+                            QString::number(double(state.players[p].score));
         expected << QStringLiteral("=o=o=o=o=") << QStringLiteral("Winners are:");
         for (int place = 1; place <= 3; ++place)
-            expected << state->players[place].name + QStringLiteral(" - ") +
-                            QString::number(double(state->players[place].score)) +
+            expected << state.players[place].name + QStringLiteral(" - ") +
+                            QString::number(double(state.players[place].score)) +
                             QStringLiteral(" wins ") + prizes[place - 1];
         expected << QStringLiteral("=o=o=o=o=") << QStringLiteral("WTG Winners \u00B4\u00B4");
         QCOMPARE(said, expected);
         for (int p = 2; p <= 3; ++p)
-            QVERIFY(state->players[p - 1].score > state->players[p].score);
+            QVERIFY(state.players[p - 1].score > state.players[p].score);
 
-        state->rafflePrizes[1] = {QStringLiteral("Teapot"), QStringLiteral("Donor")};
-        state->rafflePrizes[2] = {QStringLiteral("Hat"), QStringLiteral("Donor")};
-        state->rafflePrizeCount = 2;
-        state->currentRaffle = 1;
+        state.rafflePrizes[1] = {QStringLiteral("Teapot"), QStringLiteral("Donor")};
+        state.rafflePrizes[2] = {QStringLiteral("Hat"), QStringLiteral("Donor")};
+        state.rafflePrizeCount = 2;
+        state.currentRaffle = 1;
         const qsizetype raffleLines = Transcript().HostLines().size();
         Click("cmdRaffleBtn");
         QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Raffle Number 1"));
         QStringList winners;
         for (int raffle = 1; raffle <= 2; ++raffle) {
             Click("cmdAskBtn");
-            winners << state->raffleWinners[raffle].name;
+            winners << state.raffleWinners[raffle].name;
             QCOMPARE(window->Text(TextBox::Text1),
                      QString::number(raffle) + QStringLiteral(" - ") + winners.last());
             Click("cmdGetAnswers");

@@ -1,13 +1,10 @@
 #include "RoomTranscript.h"
 #include "platform/RoomProcess.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/LiveProgram.h"
 #include "support/ScriptedDialogs.h"
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "link/WApi.h"
-#include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
 #include "ui/frmMacro.h"
 #include "ui/frmQuorvel.h"
@@ -23,23 +20,14 @@
 
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
-using namespace std::chrono_literals;
 
 // The host writes a macro and a substitution in the editors, saves them,
 // opens them again and posts the macro into the chat room stand-in.
-class tst_e2e_macros : public QObject {
+class tst_e2e_macros : public QObject, LiveProgram {
     Q_OBJECT
 
     QTemporaryDir folder;
     RoomProcess room;
-    GameState state;
-    std::unique_ptr<WadapiLibrary> library;
-    std::unique_ptr<WApi> link;
-    FastTicker timer1;
-    FastTicker secondTimer;
-    FixedClock clock;
-    std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHost> game;
     std::unique_ptr<MacroButtons> macroButtons;
     ScriptedDialogs dialogs;
 
@@ -59,24 +47,15 @@ private slots:
         QVERIFY(room.Start());
         qputenv("WADAPI_SOCKET", room.SocketPath().toUtf8());
         qputenv("WADAPI_TIMEOUT_MS", "2000");
-        library = std::make_unique<WadapiLibrary>();
-        link = std::make_unique<WApi>(*library);
-        window = std::make_unique<frmQuorvel>();
-        game = std::make_unique<GameHost>(
-            state, *window, *link,
-            GameEnvironment{folder.path(), timer1, secondTimer, clock, [] { return false; }});
-        window->Attach(*game);
+        BuildProgram(folder.path());
         macroButtons = std::make_unique<MacroButtons>(state, *game, *window);
         window->AttachMacros(*macroButtons);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
-        window->show();
+        StartProgram();
     }
 
     void cleanupTestCase() {
-        game->Unload();
         macroButtons.reset();
-        game.reset();
-        window.reset();
+        CloseProgram();
     }
 
     void editsSavesReopensAndPosts() {

@@ -3,14 +3,11 @@
 #include "NgircdProcess.h"
 #include "e2e/RoomTranscript.h"
 #include "e2e/Scoreboard.h"
-#include "support/FastTicker.h"
-#include "support/FixedClock.h"
+#include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "link/WApi.h"
-#include "link/WadapiLibrary.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -23,7 +20,6 @@
 #include <memory>
 
 using namespace quorvel;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,21 +43,13 @@ QStringList Sorted(QStringList lines) {
 // A whole game through the real main window and plug-in library, quorvel-irc
 // and ngircd, with three players as plain IRC clients who answer by private
 // message.
-class tst_IrcGame : public QObject {
+class tst_IrcGame : public QObject, LiveProgram {
     Q_OBJECT
 
     NgircdProcess server;
     BridgeProcess bridge;
     std::vector<std::unique_ptr<IrcBot>> bots;
     QTemporaryDir folder;
-    GameState state;
-    std::unique_ptr<WadapiLibrary> library;
-    std::unique_ptr<WApi> link;
-    FastTicker timer1;
-    FastTicker secondTimer;
-    FixedClock clock;
-    std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHost> game;
 
     QString QuestionFile() const { return folder.filePath(QStringLiteral("questions.txt")); }
 
@@ -92,19 +80,10 @@ class tst_IrcGame : public QObject {
     void OpenGame() {
         WriteQuestions();
         qputenv("WADAPI_SOCKET", bridge.SocketPath().toUtf8());
-        library = std::make_unique<WadapiLibrary>();
-        link = std::make_unique<WApi>(*library);
-        link->SetCaptureTimeout(2s);
-        window = std::make_unique<frmQuorvel>();
+        BuildProgram(folder.path());
         window->SetFileChooser([this](const QString&) { return QuestionFile(); });
-        game = std::make_unique<GameHost>(
-            state, *window, *link,
-            GameEnvironment{folder.path(), timer1, secondTimer, clock, [] { return false; }});
-        window->Attach(*game);
-        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        StartProgram();
         window->findChild<QAction*>(QStringLiteral("mnuFirstItem"))->trigger();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void Click(const char* name) {
@@ -168,14 +147,7 @@ class tst_IrcGame : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        if (game)
-            game->Unload();
-        game.reset();
-        window.reset();
-        link.reset();
-        library.reset();
-    }
+    void cleanup() { CloseProgram(); }
 
     void playsAGameOnIrc() {
         OpenNetwork();
