@@ -27,7 +27,7 @@ constexpr double kMaxRatio = 12.0;
 // with the question's marker near the start and no empty line. The answers
 // carry "=" so that every mode takes all 127 players in.
 QString ChatText(qsizetype size) {
-    QString text = u"Host: welcome back\r\n+++  Question Number 7  +++\r\n"_s;
+    QString text = u"Host: welcome back\r\nHost: +++  Question Number 7  +++\r\n"_s;
     text.reserve(size + 200);
     for (int line = 0; text.size() < size; ++line) {
         const int player = line % kPlayers + 1;
@@ -43,7 +43,7 @@ QString ChatText(qsizetype size) {
 }
 
 void Press(GameState& state, ChatLineReader& reader) {
-    BeginAnswerReading(reader, state.chatText, state.questionNumber);
+    BeginAnswerReading(reader, state.chatText, state.questionNumber, u"Host");
     CollectAnswers(state, reader, {});
 }
 

@@ -39,7 +39,8 @@ constexpr double kWorstTarget = 4.0;
 constexpr double kMaxGrowth = 12.0;
 constexpr double kMaxPeakOverText = 3.0;
 
-const QString kMarker = u"+++  Question Number 7  +++"_s;
+// The question's marker as the chat text shows the host's line.
+const QString kMarkerLine = u"Quiz Master: +++  Question Number 7  +++"_s;
 
 QString PlayerName(int player) {
     // Some senders write their name in another case than the table keeps.
@@ -65,10 +66,10 @@ QString Opening() {
 QString EveningText(qsizetype size) {
     QString text = Opening();
     text.reserve(size + 200);
-    const qsizetype chatterEnd = size - kPlayers * 40 - kMarker.size() - 2;
+    const qsizetype chatterEnd = size - kPlayers * 40 - kMarkerLine.size() - 2;
     for (int line = 0; text.size() < chatterEnd; ++line)
         text += ChatterLine(line);
-    text += kMarker + u"\r\n"_s;
+    text += kMarkerLine + u"\r\n"_s;
     for (int player = 1; player <= kPlayers; ++player)
         text += EspLine(player, player);
     return text;
@@ -77,7 +78,7 @@ QString EveningText(qsizetype size) {
 // The marker near the start, then ESPs of all players through the whole
 // text, three to each line of chatter.
 QString WorstText(qsizetype size) {
-    QString text = Opening() + kMarker + u"\r\n"_s;
+    QString text = Opening() + kMarkerLine + u"\r\n"_s;
     text.reserve(size + 200);
     for (int line = 0; text.size() < size; ++line)
         text += line % 4 == 3 ? ChatterLine(line) : EspLine(line % kPlayers + 1, line);
@@ -131,7 +132,7 @@ struct Press {
 
     void Run() {
         state->chatText = link.CaptureChatText().value_or(QString());
-        BeginAnswerReading(reader, state->chatText, state->questionNumber);
+        BeginAnswerReading(reader, state->chatText, state->questionNumber, u"Quiz Master");
         CollectAnswers(*state, reader, {});
         state->answerCount = 0;
         lines = PlayerListLines(*state);

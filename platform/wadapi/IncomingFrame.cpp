@@ -7,6 +7,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace wadapi {
@@ -29,7 +30,18 @@ bool IsShort(const QJsonValue& value) {
            number <= std::numeric_limits<short>::max();
 }
 
+// The text callback's text ends at its terminator for a plug-in that reads
+// it as a C string: a NUL that a player sent must not cut the chat text
+// short there.
+void BlankNuls(QByteArray& text) {
+    char* at = text.data();
+    char* const end = at + text.size();
+    while ((at = static_cast<char*>(std::memchr(at, '\0', size_t(end - at)))) != nullptr)
+        *at++ = ' ';
+}
+
 IncomingFrame ChatText(QByteArray text) {
+    BlankNuls(text);
     IncomingFrame frame;
     frame.kind = IncomingFrame::Kind::Text;
     frame.text = std::move(text);

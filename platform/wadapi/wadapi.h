@@ -17,7 +17,8 @@ extern "C" {
 
 typedef void (*WadapiStatusCallback)(const char* status);
 typedef void (*WadapiNotifyCallback)(const char* text1, short number, const char* text2);
-/* The chat text may hold bytes of value 0, so its length comes with it. */
+/* The chat text holds no byte of value 0 before its terminator (one that a
+   client sends arrives as a space); its length comes with it. */
 typedef void (*WadapiTextCallback)(const char* text, int length);
 
 WADAPI_EXPORT short InitDDE(const char* plugin, WadapiStatusCallback status,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OwnLines.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -12,12 +14,13 @@ struct GameState;
 class ChatLineReader;
 
 // Where the answers to a question begin in the chat text: at the second
-// character of the last marker, or at the second character of the text
-// when the marker stands nowhere past the first character.
-qsizetype AnswersStart(QStringView chatText, QStringView marker);
+// character of the marker in the host's last line that shows it, or at the
+// second character of the text when no such line shows it.
+qsizetype AnswersStart(QStringView chatText, QStringView marker, ShownHostName host);
 
 // Sets the reader on the lines behind the marker of questionNumber.
-void BeginAnswerReading(ChatLineReader& reader, const QString& chatText, qint16 questionNumber);
+void BeginAnswerReading(ChatLineReader& reader, const QString& chatText, qint16 questionNumber,
+                        ShownHostName host);
 
 // What a collection needs done outside the game state. Either may be
 // empty. sendRemovalNotice sends the notice by ESP and pauses; a

@@ -51,7 +51,8 @@ void GameHost::SendRemovalNotice(const QString& name) {
 }
 
 void GameHost::CollectAnswersSinceMarker() {
-    BeginAnswerReading(lineReader, state.chatText, state.questionNumber);
+    BeginAnswerReading(lineReader, state.chatText, state.questionNumber,
+                       KnownHostName(state.hostName));
     const CollectionHooks hooks{
         [this](const QString& name) { SendRemovalNotice(name); },
         [this] { view.SetText(TextBox::Players, QString::number(state.playerCount)); }};

@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "HostName.h"
 #include "MainView.h"
+#include "OwnLines.h"
 #include "QuestionFile.h"
 #include "files/FileFailureText.h"
 #include "link/WApi.h"
@@ -60,7 +61,7 @@ void GameHost::StartGame() {
     Pause(1);
     view.SetMenuEnabled(Menu::Recover, false);
     view.SetMenuEnabled(Menu::Load, false);
-    state.hostName = QStringLiteral("Unknown");
+    state.hostName = UnknownHostName();
     const std::optional<HostNameReading> reading = CaptureWelcome();
     if (!reading)
         return;

@@ -7,11 +7,11 @@
 namespace quorvel {
 
 struct HostNameReading {
-    // The welcome line stands somewhere in the chat text; until it does the
-    // caller captures again.
+    // The welcome line ends a line of the chat text that is no ESP; until it
+    // does the caller captures again.
     bool welcomeFound = false;
-    // The host's name on the line of the last welcome line; none when the
-    // chat text shows that line without ": " right in front of it, or with
+    // The host's name on the last such line; none when the chat text shows
+    // the welcome line there without ": " right in front of it, or with
     // nothing ahead of the colon.
     std::optional<QString> name;
 };

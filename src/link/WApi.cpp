@@ -1,5 +1,6 @@
 #include "WApi.h"
 
+#include "PostedText.h"
 #include "codec/Windows1252.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,8 @@ void WApi::Register() {
 }
 
 bool WApi::SendChat(qint16 mode, const QString& target, const QString& line) {
-    const QByteArray targetBytes = ToWindows1252(target);
-    const QByteArray lineBytes = ToWindows1252(line);
+    const QByteArray targetBytes = ToWindows1252(PostedText(target));
+    const QByteArray lineBytes = ToWindows1252(PostedText(line));
     const bool posted =
         Retry([&] { library.DapiCommunicate(Plugin(), mode, targetBytes, lineBytes); });
     if (!posted)

@@ -34,7 +34,8 @@ public:
     void Close();
     void Register();
 
-    // False when the line was not posted; the notice has told the host.
+    // False when the line was not posted; the notice has told the host. The
+    // line and the target reach the client on one line each, whatever they hold.
     bool SendChat(qint16 mode, const QString& target, const QString& line);
     bool RequestAllText();
     // The whole chat text; none when it did not come within the capture timeout.

@@ -21,6 +21,7 @@ std::unique_ptr<GameState> StateInMode(int mode) {
     auto state = std::make_unique<GameState>();
     state->answerMode = qint16(mode);
     state->questionNumber = 3;
+    state->hostName = UnknownHostName();
     return state;
 }
 
@@ -58,7 +59,7 @@ Collected Collect(GameState& state, ChatLineReader& reader) {
     const CollectionHooks hooks{
         [&collected](const QString& name) { collected.notices.append(name); },
         [&collected] { ++collected.playerCountShown; }};
-    BeginAnswerReading(reader, state.chatText, state.questionNumber);
+    BeginAnswerReading(reader, state.chatText, state.questionNumber, KnownHostName(state.hostName));
     collected.tableFull = CollectAnswers(state, reader, hooks).tableFull;
     return collected;
 }
@@ -154,6 +155,57 @@ private slots:
         QFETCH(QString, chat);
         QFETCH(QStringList, table);
         const auto state = StateInMode(AnswerLast);
+        state->chatText = chat;
+        Collect(*state);
+        QCOMPARE(Table(*state), table);
+    }
+
+    // Players can send the marker too; only the host's own line of it counts.
+    void onlyTheHostsMarkerCounts_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QStringList>("table");
+        const QString host = u"Quiz Master"_s;
+        const QString posted = host + u": "_s + kMarker3;
+        QTest::newRow("the host's line")
+            << host << Lines({Esp(u"Old"_s, u"x"_s), posted, Esp(u"Ann"_s, u"dog"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("an ESP holding it is an answer")
+            << host
+            << Lines({posted, Esp(u"Bob"_s, u"dog"_s), Esp(u"Mal"_s, kMarker3),
+                      Esp(u"Ann"_s, u"cat"_s)})
+            << QStringList{u"Bob=dog"_s, u"Mal="_s + kMarker3, u"Ann=cat"_s};
+        QTest::newRow("a room line holding it is chatter")
+            << host << Lines({posted, Esp(u"Bob"_s, u"dog"_s), u"Mal: "_s + kMarker3})
+            << QStringList{u"Bob=dog"_s};
+        QTest::newRow("the host's name in another case")
+            << host << Lines({posted, Esp(u"Bob"_s, u"dog"_s), u"quiz master: "_s + kMarker3})
+            << QStringList{u"Bob=dog"_s};
+        QTest::newRow("more behind it on the line")
+            << host << Lines({posted, Esp(u"Bob"_s, u"dog"_s), posted + u" x"_s})
+            << QStringList{u"Bob=dog"_s};
+        QTest::newRow("behind a lone line feed in an ESP")
+            << host << Lines({posted, Esp(u"Bob"_s, u"dog"_s), Esp(u"Mal"_s, u"x\n"_s + posted)})
+            << QStringList{u"Bob=dog"_s, u"Mal=x\n"_s + posted};
+        QTest::newRow("behind a lone line feed in a name")
+            << host << Lines({posted, Esp(u"Bob"_s, u"dog"_s), Esp(u"x\n"_s + host, kMarker3)})
+            << QStringList{u"Bob=dog"_s, u"x\n"_s + host + u'=' + kMarker3};
+        QTest::newRow("unknown host: any room line")
+            << UnknownHostName()
+            << Lines({Esp(u"Old"_s, u"x"_s), u"Mal: "_s + kMarker3, Esp(u"Ann"_s, u"dog"_s)})
+            << QStringList{u"Ann=dog"_s};
+        QTest::newRow("unknown host: never an ESP")
+            << UnknownHostName()
+            << Lines({posted, Esp(u"Bob"_s, u"dog"_s), Esp(u"Mal"_s, kMarker3),
+                      u"ESP to Mal: "_s + kMarker3})
+            << QStringList{u"Bob=dog"_s, u"Mal="_s + kMarker3};
+    }
+    void onlyTheHostsMarkerCounts() {
+        QFETCH(QString, host);
+        QFETCH(QString, chat);
+        QFETCH(QStringList, table);
+        const auto state = StateInMode(AnswerLast);
+        state->hostName = host;
         state->chatText = chat;
         Collect(*state);
         QCOMPARE(Table(*state), table);
@@ -328,10 +380,10 @@ private slots:
         hooks.showPlayerCount = [&outerNewSenders] { ++outerNewSenders; };
         hooks.sendRemovalNotice = [&](const QString& name) {
             notices.append(name);
-            BeginAnswerReading(reader, state->chatText, state->questionNumber);
+            BeginAnswerReading(reader, state->chatText, state->questionNumber, std::nullopt);
             CollectAnswers(*state, reader, {});
         };
-        BeginAnswerReading(reader, state->chatText, state->questionNumber);
+        BeginAnswerReading(reader, state->chatText, state->questionNumber, std::nullopt);
         CollectAnswers(*state, reader, hooks);
         QCOMPARE(Table(*state), (QStringList{u"Ann="_s, u"Bob=cat"_s, u"Cid=eel"_s}));
         QCOMPARE(notices, QStringList{u"Ann"_s});

@@ -62,6 +62,15 @@ private slots:
             QTest::addRow("countdown line %s before", qPrintable(line.simplified()))
                 << u"Ann Host: "_s + line + u"\r\nAnn Host: "_s + kWelcome << true << true
                 << u"Ann Host"_s;
+        QTest::newRow("an ESP holding it does not count")
+            << u"Ann Host: "_s + kWelcome + u"\r\nESP from Mal: "_s + kWelcome << true << true
+            << u"Ann Host"_s;
+        QTest::newRow("an ESP sent holding it does not count")
+            << u"ESP to Mal: "_s + kWelcome << false << false << QString();
+        QTest::newRow("more behind it on the line")
+            << u"Mal: "_s + kWelcome + u" x"_s << false << false << QString();
+        QTest::newRow("behind line feeds in a name")
+            << u"ESP from Lf\n"_s + kWelcome + u"\nx: hi"_s << false << false << QString();
         QTest::newRow("not found")
             << kEarlierChat + u"Mary: ****  Welcome"_s << false << false << QString();
         QTest::newRow("empty chat") << QString() << false << false << QString();

@@ -166,6 +166,8 @@ private slots:
         QTest::newRow("other controls") << QStringLiteral("a\tb\x07"
                                                           "c\x7F")
                                         << QStringLiteral("abc");
+        QTest::newRow("NUL becomes a space")
+            << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << QStringLiteral("a b");
         QTest::newRow("colour at the end") << QStringLiteral("pig\x03") << QStringLiteral("pig");
     }
 

@@ -77,6 +77,31 @@ private slots:
         QCOMPARE(CaptureDelivered("caf\xE9 \x80"), QStringLiteral("caf\u00E9 \u20AC"));
     }
 
+    void postedTextStaysOnOneLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("posted");
+        QTest::newRow("lone CR") << QStringLiteral("Cr\r+++ x") << QByteArray("Cr +++ x");
+        QTest::newRow("lone LF") << QStringLiteral("a\nb\n") << QByteArray("a b ");
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QByteArray("a  b");
+        QTest::newRow("tab stays") << QStringLiteral("a\tb") << QByteArray("a\tb");
+        QTest::newRow("NUL and others")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("\x01\x1f") << QByteArray("a   ");
+        QTest::newRow("space and above stay")
+            << QStringLiteral(" ~\u00B4\u00A0") << QByteArray(" ~\xB4\xA0");
+    }
+    void postedTextStaysOnOneLine() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, posted);
+        for (qint16 mode : {ChatRoom, ChatEsp}) {
+            library.calls.clear();
+            QVERIFY(link->SendChat(mode, text, text));
+            const QString expected = QString::fromLatin1(posted);
+            QCOMPARE(library.calls, QStringList{QStringLiteral("DapiCommunicate %1 [%2] %3")
+                                                    .arg(mode)
+                                                    .arg(expected, expected)});
+        }
+    }
+
     void trimming_data() {
         QTest::addColumn<QByteArray>("delivered");
         QTest::addColumn<QString>("expected");

@@ -168,9 +168,13 @@ private slots:
         room.Esp(QStringLiteral("Ann Lee"), kHost, QStringLiteral("dog"));
         room.Esp(QStringLiteral("Ann Lee"), QStringLiteral("Bob"), QStringLiteral("unseen"));
         room.Esp(kHost, QStringLiteral("Ann Lee"), QStringLiteral("ok"));
+        const QString nul(QChar(u'\0'));
+        room.Esp(QStringLiteral("N") + nul + QStringLiteral("ul"), kHost,
+                 QStringLiteral("a") + nul + QStringLiteral("b"));
         QCOMPARE(room.ChatText(), QStringLiteral("Ann Lee: two  lines\r\n"
                                                  "ESP from Ann Lee: dog\r\n"
-                                                 "ESP to Ann Lee: ok\r\n"));
+                                                 "ESP to Ann Lee: ok\r\n"
+                                                 "ESP from N ul: a b\r\n"));
     }
 
     void controls() {

@@ -195,7 +195,9 @@ private slots:
         QVERIFY(texts[0].startsWith("Room: "));
     }
 
-    void chatTextKeepsZeroBytes() {
+    // A zero byte that a player sent would end the text for a plug-in that
+    // reads it as a C string.
+    void chatTextHoldsNoZeroByte() {
         OpenRegistered();
         QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("say")},
                                 {QStringLiteral("speaker"), QStringLiteral("Ann")},
@@ -203,7 +205,8 @@ private slots:
                  QStringLiteral("0"));
         DapiGetAllText(kPlugin);
         QTRY_COMPARE(texts.size(), 1);
-        QVERIFY(texts[0].endsWith(QByteArray("Ann: a\0b\r\n", 10)));
+        QVERIFY(texts[0].endsWith("Ann: a b\r\n"));
+        QVERIFY(!texts[0].contains('\0'));
     }
 
     void notifyComesFromTheEventLoop() {

@@ -29,7 +29,10 @@ private slots:
         QTest::newRow("escapes")
             << QByteArray(" { \"text\" : \"\\u00e9\\u20ac\\\"\\\\\\/\\b\\f\\t\\u0000\" , \"op\" : "
                           "\"text\", \"x\":\"y\" } ")
-            << true << QByteArray("\xe9\x80\"\\/\b\f\t\0", 9);
+            << true << QByteArray("\xe9\x80\"\\/\b\f\t ", 9);
+        QTest::newRow("a NUL inside the text becomes a space")
+            << QByteArray("{\"op\":\"text\",\"text\":\"ESP from A: b\\u0000c\\r\\nD: \\u0000\"}")
+            << true << QByteArray("ESP from A: b c\r\nD:  ");
         QTest::newRow("surrogate escapes go the general way")
             << QByteArray("{\"op\":\"text\",\"text\":\"\\ud83d\\ude00\"}") << false
             << QByteArray("?");

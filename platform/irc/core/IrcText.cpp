@@ -58,6 +58,8 @@ QString StripFormatting(const QString& text) {
             at = SkipColour(text, at + 1, 2, IsDigit) - 1;
         else if (ch == kHexColour)
             at = SkipColour(text, at + 1, 6, IsHexDigit) - 1;
+        else if (ch == QChar(u'\0'))
+            plain += u' '; // the plug-in's chat text must not end inside a line
         else if (!IsControl(ch))
             plain += ch;
     }

@@ -57,7 +57,10 @@ bool Room::IsHost(const QString& name) const {
     return name.compare(hostName, Qt::CaseInsensitive) == 0;
 }
 
-void Room::Show(const QString& line) {
+// The client hands the chat text on as a C string: a NUL in what somebody
+// sent would end it there.
+void Room::Show(QString line) {
+    line.replace(QChar(u'\0'), QLatin1Char(' '));
     transcript << line;
     emit shown(line);
 }

@@ -38,7 +38,7 @@ signals:
 
 private:
     bool IsHost(const QString& name) const;
-    void Show(const QString& line);
+    void Show(QString line);
 
     QString hostName;
     QStringList avatars;
