@@ -87,7 +87,8 @@ int main() {
     for (int s = 0; s < 3; ++s)
         texts[s] = ChatText(sizes[s].characters);
     bool passed = true;
-    for (qint16 mode : {AnswerFirst, AnswerLast, AnswerFlagged}) {
+    for (qint16 mode :
+         {qint16(AnswerMode::First), qint16(AnswerMode::Last), qint16(AnswerMode::Flagged)}) {
         std::printf("answer mode %d\n", mode);
         Timing timings[3];
         for (int s = 0; s < 3; ++s) {

@@ -215,8 +215,8 @@ bool MeasureShape(const Shape& shape, int repetitions) {
     int players = 0;
     int smallPlayers = 0;
     const double limit = LimitMs(large, repetitions);
-    const double path = PathMs(large, AnswerLast, repetitions, &players);
-    const double smallPath = PathMs(small, AnswerLast, repetitions, &smallPlayers);
+    const double path = PathMs(large, qint16(AnswerMode::Last), repetitions, &players);
+    const double smallPath = PathMs(small, qint16(AnswerMode::Last), repetitions, &smallPlayers);
     const double ratio = path / limit;
     const double growth = path / smallPath;
     std::printf("%s (%lld bytes on the wire)\n", shape.label, qlonglong(large.size()));
@@ -236,7 +236,7 @@ bool MeasureShape(const Shape& shape, int repetitions) {
 bool MeasureMemory() {
     QString text = EveningText(10 * kMegabyte);
     const double textMb = double(text.size()) * 2 / kMegabyte;
-    Press press(TextFrame(text), AnswerLast);
+    Press press(TextFrame(text), qint16(AnswerMode::Last));
     text = QString();
     press.Run(); // a press that follows another, whose text the game still holds
     const qint64 startKb = StatusKb("VmRSS:");

@@ -58,7 +58,7 @@ QByteArray WrittenAgain(const GameLogContent& log) {
         state->currentQuestion = block.questionIndex;
         state->playerCount = 0;
         for (const LoggedPlayer& player : block.players)
-            state->players[++state->playerCount] = {player.name, {}, 0, player.score, kFalse};
+            state->players[++state->playerCount] = {player.name, {}, 0, player.score, false};
         text += QuestionBlockText(*state);
     }
     for (const LoggedRaffle& raffle : log.raffles)

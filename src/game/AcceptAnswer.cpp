@@ -15,19 +15,13 @@ bool IsFlagged(QStringView answer) {
     return answer.startsWith(u'=');
 }
 
-// Any mode but First and Last counts flagged answers only, as the rule line
-// that Ask posts for it says.
-bool IsFlaggedMode(qint16 answerMode) {
-    return answerMode != AnswerFirst && answerMode != AnswerLast;
-}
-
 // Flagged answers count without their "=".
-QStringView Unflagged(QStringView answer, qint16 answerMode) {
-    return IsFlaggedMode(answerMode) && IsFlagged(answer) ? answer.sliced(1) : answer;
+QStringView Unflagged(QStringView answer, AnswerMode answerMode) {
+    return answerMode == AnswerMode::Flagged && IsFlagged(answer) ? answer.sliced(1) : answer;
 }
 
-bool AddsNewPlayer(QStringView answer, qint16 answerMode) {
-    return !IsFlaggedMode(answerMode) || IsFlagged(answer);
+bool AddsNewPlayer(QStringView answer, AnswerMode answerMode) {
+    return answerMode != AnswerMode::Flagged || IsFlagged(answer);
 }
 
 // Into the storage that the answer had: a sender who changes his answer
@@ -40,11 +34,11 @@ void StoreAnswer(QString& stored, QStringView answer) {
     std::copy(answer.begin(), answer.end(), stored.data());
 }
 
-void TakeAnswer(PlayerEntry& player, QStringView answer, qint16 answerMode) {
-    if (answerMode == AnswerFirst) {
+void TakeAnswer(PlayerEntry& player, QStringView answer, AnswerMode answerMode) {
+    if (answerMode == AnswerMode::First) {
         if (player.answer.isEmpty())
             StoreAnswer(player.answer, answer);
-    } else if (answerMode == AnswerLast) {
+    } else if (answerMode == AnswerMode::Last) {
         StoreAnswer(player.answer, answer);
     } else if (IsFlagged(answer)) {
         StoreAnswer(player.answer, answer.sliced(1));
@@ -62,21 +56,22 @@ bool IsRemoved(const GameState& state, QStringView answer) {
 // Looks the sender up and appends him when the mode lets him in.
 void FindOrAddSender(GameState& state, PlayerIndex& index, QStringView name, QStringView answer,
                      AcceptOutcome& outcome) {
+    const AnswerMode mode = AnswerModeOf(state.answerMode);
     outcome.player = index.Find(name);
     if (outcome.player != 0) {
-        TakeAnswer(state.players[outcome.player], answer, state.answerMode);
+        TakeAnswer(state.players[outcome.player], answer, mode);
         return;
     }
     outcome.unknownSender = true;
-    if (!AddsNewPlayer(answer, state.answerMode))
+    if (!AddsNewPlayer(answer, mode))
         return;
     if (state.playerCount >= kMaxPlayers) {
         outcome.tableFull = true;
         return;
     }
     outcome.player = ++state.playerCount;
-    state.players[outcome.player] = {
-        name.toString(), Unflagged(answer, state.answerMode).toString(), 0, 0.0f, kFalse};
+    state.players[outcome.player] = {name.toString(), Unflagged(answer, mode).toString(), 0, 0.0f,
+                                     false};
     index.Add(state.players[outcome.player].name, outcome.player);
 }
 
@@ -95,12 +90,12 @@ AcceptOutcome AcceptAnswer(GameState& state, PlayerIndex& index, QStringView nam
                            QStringView answer) {
     AcceptOutcome outcome;
     FindOrAddSender(state, index, name, answer, outcome);
-    if (outcome.player == 0 || !IsRemoved(state, Unflagged(answer, state.answerMode)))
+    if (outcome.player == 0 || !IsRemoved(state, Unflagged(answer, AnswerModeOf(state.answerMode))))
         return outcome;
     PlayerEntry& player = state.players[outcome.player];
     player.answer.clear();
-    if (player.removalNotified != kTrue) {
-        player.removalNotified = kTrue;
+    if (!player.removalNotified) {
+        player.removalNotified = true;
         outcome.sendRemovalNotice = true;
         outcome.noticeTo = player.name;
     }

@@ -8,15 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-QString RuleLine(qint16 answerMode) {
-    switch (answerMode) {
-    case AnswerFirst:
+QString RuleLine(AnswerMode answerMode) {
+    if (answerMode == AnswerMode::First)
         return u"Only your FIRST answer will be counted."_s;
-    case AnswerLast:
+    if (answerMode == AnswerMode::Last)
         return u"Your LAST answer will be counted."_s;
-    default:
-        return u"Put an EQUAL SIGN (=) in front of your answer."_s;
-    }
+    return u"Put an EQUAL SIGN (=) in front of your answer."_s;
 }
 
 QString RepeatHeader(qint16 questionNumber) {
@@ -59,7 +56,7 @@ QString QuestionMarker(qint16 questionNumber) {
     return u"+++  Question Number "_s + QString::number(questionNumber) + u"  +++"_s;
 }
 
-QStringList AskLines(qint16 answerMode, bool firstAsking, qint16 questionNumber,
+QStringList AskLines(AnswerMode answerMode, bool firstAsking, qint16 questionNumber,
                      const QString& question, const QString& hostName) {
     return {RuleLine(answerMode),
             firstAsking ? QuestionMarker(questionNumber) : RepeatHeader(questionNumber), question,
@@ -78,8 +75,17 @@ QStringList CountdownLines() {
             u"*************"_s};
 }
 
-QString AskedQuestionText(qint16 questionIndex) {
-    return u"***Question "_s + QString::number(questionIndex) + u" has been asked."_s;
+QString AskedQuestionText(qint16 questionIndex, AskedNote note) {
+    const QString asked = u"Question "_s + QString::number(questionIndex) + u" has been asked"_s;
+    switch (note) {
+    case AskedNote::Closed:
+        return u"***"_s + asked + u'.';
+    case AskedNote::Recovered:
+        return u"**** "_s + asked + u'.';
+    case AskedNote::BackFromRaffle:
+        break;
+    }
+    return asked;
 }
 
 } // namespace quorvel

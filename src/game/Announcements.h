@@ -8,6 +8,8 @@
 
 namespace quorvel {
 
+enum class AnswerMode : qint16;
+
 QString DefaultCreditText();
 QString DefaultContactAddress();
 
@@ -25,15 +27,17 @@ QStringList StartLines(const QString& hostName, const QString& creditText,
 // marker from which the answers to that question are read.
 QString QuestionMarker(qint16 questionNumber);
 
-// The five lines of Ask. firstAsking holds while the Ask button still reads
-// "Ask"; a repeat announces the same number under a "Repeating" header.
-QStringList AskLines(qint16 answerMode, bool firstAsking, qint16 questionNumber,
+// The five lines of Ask. A repeat announces the same number under a
+// "Repeating" header.
+QStringList AskLines(AnswerMode answerMode, bool firstAsking, qint16 questionNumber,
                      const QString& question, const QString& hostName);
 
 // The nine lines of the countdown.
 QStringList CountdownLines();
 
-// What the question box shows for a question that has been closed.
-QString AskedQuestionText(qint16 questionIndex);
+// Where the question box says that a question has been closed; each of
+// these places has always said it in its own way.
+enum class AskedNote { Closed, Recovered, BackFromRaffle };
+QString AskedQuestionText(qint16 questionIndex, AskedNote note);
 
 } // namespace quorvel

@@ -1,167 +1,170 @@
 #include "GameHost.h"
 
 #include "GameState.h"
-#include "InitGameState.h"
-#include "MainControls.h"
-#include "MainView.h"
-#include "Ticker.h"
-#include "Version.h"
-#include "files/Settings.h"
-#include "link/WApi.h"
-
-#include <array>
 
 namespace quorvel {
-namespace {
 
-constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::Help};
+GameHost::GameHost(GameState& gameState, MainView& view, WApi& link, GameEnvironment environment)
+    : desk(gameState, view, link, std::move(environment)), session(desk), questions(desk),
+      answers(desk), scores(desk, answers), finish(desk, [this] { cmdScoresBtnClick(); }),
+      raffle(desk), recover(desk, questions) {}
 
-} // namespace
-
-GameHost::GameHost(GameState& gameState, MainView& mainView, WApi& hostLink,
-                   GameEnvironment gameEnvironment)
-    : state(gameState), view(mainView), link(hostLink), environment(std::move(gameEnvironment)),
-      pacer(this->environment.timer1), clockRandom(this->environment.clock) {
-    this->environment.secondTimer.onTick = [this] { OnSecondTick(); };
-    hostLink.SetNotice(
-        [this](const QString& message) { this->view.SetText(TextBox::Text3, message); });
+bool GameHost::InPhase(GamePhase phase) const {
+    return desk.state.gamePhase == phase;
 }
 
 GameHost::LoadResult GameHost::Load() {
-    if (environment.anotherInstanceRunning && environment.anotherInstanceRunning()) {
-        view.ShowMessage(QStringLiteral("Bexmoor Quorvel is already running!"),
-                         QStringLiteral("Bexmoor Quorvel Ending"));
-        return LoadResult::EndProgram;
-    }
-    if (!link.Open()) {
-        view.ShowMessage(
-            QStringLiteral("Run-time error '10001':\r\n\r\nFailed to initialize DDE layer"),
-            WApi::CurrentExecutableName());
-        return LoadResult::EndProgram;
-    }
-    view.SetWindowCaption(QStringLiteral("Quorvel V") + VersionText());
-    if (!InitGameState()) {
-        // A bad settings file ends the program at once, and is not written back.
-        unloaded = true;
-        return LoadResult::EndProgram;
-    }
-    SetStartupButtons();
-    view.SetText(TextBox::Text3, QStringLiteral("Load Questions"));
-    environment.secondTimer.Stop();
-    state.elapsedSeconds = 0;
-    view.SetText(TextBox::Seconds, QStringLiteral("0"));
-    ShowDelayMarks();
-    ShowModeMarks();
-    PlaceWindow();
-    view.SetMenuChecked(Menu::StayOnTop, state.stayOnTop != 0);
-    view.SetStayOnTop(state.stayOnTop != 0);
-    return LoadResult::Running;
+    return session.Load();
 }
 
-bool GameHost::InitGameState() {
-    ResetGameState(state);
-    link.Register();
-    return ReadSettings(state, environment.programFolder, view);
-}
-
-void GameHost::SetStartupButtons() {
-    view.SetButtonEnabled(Button::Start, true);
-    view.SetButtonCaption(Button::Start, QStringLiteral("Load"));
-    for (Button button :
-         {Button::Raffle, Button::Finish, Button::Prev, Button::Ask, Button::Next,
-          Button::CountDown, Button::GetAnswers, Button::Remove, Button::Add, Button::Scores})
-        view.SetButtonEnabled(button, false);
-    view.SetButtonEnabled(Button::Command2, true);
-}
-
-void GameHost::ShowDelayMarks() {
-    if (state.delayLevel < 0 || state.delayLevel > 3)
-        return;
-    for (int level = 0; level < int(kDelayItems.size()); ++level)
-        view.SetMenuChecked(kDelayItems[level], level == state.delayLevel);
-}
-
-void GameHost::ShowModeMarks() {
-    if (state.answerMode != AnswerLast && state.answerMode != AnswerFlagged)
-        state.answerMode = AnswerFirst;
-    for (int mode = AnswerFirst; mode <= AnswerFlagged; ++mode)
-        view.SetMenuChecked(kModeItems[mode - 1], mode == state.answerMode);
-}
-
-void GameHost::PlaceWindow() {
-    if (state.windowLeft > 0 && state.windowTop > 0)
-        view.MoveWindowTwips(QPoint(state.windowLeft, state.windowTop));
-}
-
-void GameHost::Unload() {
-    if (unloaded)
-        return;
-    unloaded = true;
-    view.SetPointer(Pointer::SizeNESW);
-    view.SetPointer(Pointer::SizeNS);
-    link.Close();
-    view.SetPointer(Pointer::SizeNWSE);
-    WriteSettings(state, environment.programFolder, view.WindowPlaceTwips(), view);
-    view.SetPointer(Pointer::SizeWE);
-}
-
-void GameHost::ExitClick() {
-    view.SetPointer(Pointer::Hourglass);
-    Unload();
-    view.SetPointer(Pointer::Default);
+void GameHost::Unload(const UnloadProgress& progress) {
+    session.Unload(progress);
 }
 
 void GameHost::BeginBusy() {
-    view.FocusHolder();
-    view.SetPointer(Pointer::Hourglass);
-    for (Menu menu : kTopMenus)
-        view.SetMenuEnabled(menu, false);
-    view.SetMacroButtonsEnabled(false);
+    desk.BeginBusy();
 }
 
 void GameHost::EndBusy() {
-    for (Menu menu : kTopMenus)
-        view.SetMenuEnabled(menu, true);
-    view.SetMacroButtonsEnabled(true);
-    view.SetPointer(Pointer::Default);
+    desk.EndBusy();
 }
 
 void GameHost::Pause(qint16 units) {
-    pacer.Pause(units);
+    desk.Pause(units);
 }
 
 void GameHost::Post(const QString& line) {
-    link.SendChat(ChatRoom, QString(), line);
-}
-
-void GameHost::OnSecondTick() {
-    ++state.elapsedSeconds;
-    view.SetText(TextBox::Seconds, QString::number(state.elapsedSeconds));
+    desk.Post(line);
 }
 
 void GameHost::DelayItemClick(qint16 level) {
-    state.delayLevel = level;
-    ShowDelayMarks();
+    session.DelayItemClick(level);
 }
 
-void GameHost::ModeItemClick(qint16 mode) {
-    state.answerMode = mode;
-    ShowModeMarks();
+void GameHost::ModeItemClick(AnswerMode mode) {
+    session.ModeItemClick(mode);
 }
 
 void GameHost::StayOnTopClick() {
-    const bool onTop = !view.IsMenuChecked(Menu::StayOnTop);
-    view.SetMenuChecked(Menu::StayOnTop, onTop);
-    state.stayOnTop = onTop ? kTrue : kFalse;
-    view.SetStayOnTop(onTop);
+    session.StayOnTopClick();
 }
 
 void GameHost::AboutClick() {
-    view.ShowAbout(environment.programFolder);
+    session.AboutClick();
 }
 
-void GameHost::Frame1MouseMove() {
-    view.SetText(TextBox::MacroGuide, QString());
+void GameHost::mnuMacroItemClick() {
+    session.OpenEditor(Editor::Macros);
+}
+
+void GameHost::mnuSubsClick() {
+    session.OpenEditor(Editor::Substitutions);
+}
+
+void GameHost::mnuPrizeItemClick() {
+    session.OpenEditor(Editor::Prizes);
+}
+
+void GameHost::mnuRPrizeClick() {
+    session.OpenEditor(Editor::RafflePrizes);
+}
+
+void GameHost::mnuLoadClick() {
+    questions.LoadQuestions();
+}
+
+void GameHost::cmdStartClick() {
+    BeginBusy();
+    if (InPhase(GamePhase::NoQuestions))
+        questions.LoadQuestions();
+    else if (InPhase(GamePhase::QuestionsLoaded))
+        questions.StartGame();
+    EndBusy();
+}
+
+void GameHost::GameOrRaffle(const std::function<void()>& inGame,
+                            const std::function<void()>& inRaffle) {
+    BeginBusy();
+    if (InPhase(GamePhase::GameRunning))
+        inGame();
+    else if (InPhase(GamePhase::Raffle))
+        inRaffle();
+    EndBusy();
+}
+
+void GameHost::cmdAskBtnClick() {
+    GameOrRaffle([this] { questions.AskQuestion(); }, [this] { raffle.Draw(); });
+}
+
+// Before Start the host may page through the loaded questions too.
+void GameHost::Page(int step) {
+    BeginBusy();
+    if (InPhase(GamePhase::GameRunning) || InPhase(GamePhase::QuestionsLoaded))
+        step > 0 ? questions.NextQuestion() : questions.PreviousQuestion();
+    else if (InPhase(GamePhase::Raffle))
+        raffle.BrowseRafflePrizes(step);
+    EndBusy();
+}
+
+void GameHost::cmdNextBtnClick() {
+    Page(1);
+}
+
+void GameHost::cmdPrevBtnClick() {
+    Page(-1);
+}
+
+// Get Answers keeps a busy bracket of its own, which Count Down leaves out.
+void GameHost::cmdGetAnswersClick() {
+    if (InPhase(GamePhase::GameRunning)) {
+        answers.GetAnswers();
+        return;
+    }
+    BeginBusy();
+    if (InPhase(GamePhase::Raffle))
+        raffle.NextRaffle();
+    EndBusy();
+}
+
+void GameHost::cmdCountDownClick() {
+    GameOrRaffle([this] { answers.CountDown(); }, [this] { raffle.Redraw(); });
+}
+
+void GameHost::mnuRecoverItemClick() {
+    BeginBusy();
+    if (InPhase(GamePhase::NoQuestions) || InPhase(GamePhase::QuestionsLoaded))
+        recover.RecoverGame();
+    EndBusy();
+}
+
+void GameHost::cmdAddBtnClick() {
+    BeginBusy();
+    scores.AddTenth();
+    EndBusy();
+}
+
+void GameHost::cmdRemoveBtnClick() {
+    BeginBusy();
+    scores.RemoveSelectedAnswer();
+    EndBusy();
+}
+
+void GameHost::mnuDeleteItemClick() {
+    scores.DeleteSelectedPlayer();
+}
+
+void GameHost::cmdScoresBtnClick() {
+    GameOrRaffle([this] { scores.PostScores(); }, [this] { raffle.PostWinners(); });
+}
+
+void GameHost::cmdFinishClick() {
+    BeginBusy();
+    finish.Finish();
+    EndBusy();
+}
+
+void GameHost::cmdRaffleBtnClick() {
+    GameOrRaffle([this] { raffle.EnterRaffleMode(); }, [this] { raffle.LeaveRaffleMode(); });
 }
 
 } // namespace quorvel

@@ -1,54 +1,40 @@
 #pragma once
 
-#include "ChatLineReader.h"
-#include "GameRecovery.h"
-#include "HostName.h"
-#include "Pacer.h"
-#include "RaffleRandom.h"
+#include "AnswerCommands.h"
+#include "FinishCommand.h"
+#include "HostDesk.h"
+#include "QuestionCommands.h"
+#include "RaffleCommands.h"
+#include "RecoverCommand.h"
 #include "RoomPoster.h"
-
-#include <QString>
+#include "ScoreCommands.h"
+#include "SessionCommands.h"
 
 #include <functional>
-#include <optional>
 
 namespace quorvel {
 
 struct GameState;
 class MainView;
 class WApi;
-class Ticker;
-class Clock;
-struct TieGroup;
-
-// What the program is given from outside: its folder, its timers, the clock,
-// whether another instance runs and the raffle's chance (a generator
-// reseeded from the clock when none is given). Tests hand in a temporary
-// folder, fast timers and a chance of their own.
-struct GameEnvironment {
-    QString programFolder;
-    Ticker& timer1;
-    Ticker& secondTimer;
-    const Clock& clock;
-    std::function<bool()> anotherInstanceRunning;
-    RandomSource* raffleRandom = nullptr;
-};
+enum class AnswerMode : qint16;
+enum class GamePhase;
 
 // The logic of the main window frmQuorvel. The window's signals call these
-// handlers; they set the window's controls through MainView.
+// handlers; each hands the click to the part whose job it is, by what the
+// game phase makes of the button, inside the busy bracket where the game
+// handlers have it.
 class GameHost : public RoomPoster {
 public:
-    enum class LoadResult { Running, EndProgram };
+    using LoadResult = quorvel::LoadResult;
 
     GameHost(GameState& state, MainView& view, WApi& link, GameEnvironment environment);
 
     // The editor windows work on the lists of the game state directly.
-    GameState& State() { return state; }
+    GameState& State() { return desk.state; }
 
     LoadResult Load();
-    void Unload();
-    // File > Exit; the caller ends the program afterwards.
-    void ExitClick();
+    void Unload(const UnloadProgress& progress = {});
 
     void BeginBusy();
     void EndBusy();
@@ -57,14 +43,13 @@ public:
     void Post(const QString& line) override;
 
     void DelayItemClick(qint16 level);
-    void ModeItemClick(qint16 mode);
+    void ModeItemClick(AnswerMode mode);
     void StayOnTopClick();
     void AboutClick();
     void mnuMacroItemClick();
     void mnuSubsClick();
     void mnuPrizeItemClick();
     void mnuRPrizeClick();
-    void Frame1MouseMove();
 
     void mnuLoadClick();
     void cmdStartClick();
@@ -82,60 +67,21 @@ public:
     void cmdRaffleBtnClick();
 
 private:
-    bool InitGameState();
-    void SetStartupButtons();
-    void ShowDelayMarks();
-    void ShowModeMarks();
-    void PlaceWindow();
-    void OnSecondTick();
+    bool InPhase(GamePhase phase) const;
+    // A game button that means one thing in the game and another in raffle
+    // mode, inside the busy bracket.
+    void GameOrRaffle(const std::function<void()>& inGame, const std::function<void()>& inRaffle);
+    // Next (1) and Prev (-1).
+    void Page(int step);
 
-    void LoadQuestions();
-    void StartGame();
-    std::optional<HostNameReading> CaptureWelcome();
-    void PostStartLines(qsizetype first, qint16 pauseUnits);
-    void WarnLogFailure();
-    void AskQuestion();
-    bool IsPagingPhase() const;
-    void ShowQuestion();
-    void GetAnswers();
-    bool CaptureChat();
-    void CollectAnswersSinceMarker();
-    // "Your answer has been removed..." by ESP, then the pacing pause.
-    void SendRemovalNotice(const QString& name);
-    void ShowPlayers();
-    void CountDown();
-    void ShowNextQuestionState();
-    void RecoverGame();
-    void ShowRecoveredGame(NextQuestion next);
-    void ReportDamagedLog(bool damaged, bool mended);
-    int SelectedPlayer() const;
-    void RemoveSelectedAnswer(int selected);
-    void ReportTie(const TieGroup& tie);
-    void AwardPrizes(int places);
-    void EnterRaffleMode();
-    void ShowPrizesGoneAtEntry();
-    void LeaveRaffleMode();
-    void ShowGameAgain();
-    void Draw();
-    void Redraw();
-    void NextRaffle();
-    void BrowseRafflePrizes(int step);
-    void PostWinnerLines();
-    void HoldRaffleButtons();
-    void ReleaseRaffleButtons(bool winnersEnabled);
-    RandomSource& RaffleRandom();
-
-    GameState& state;
-    MainView& view;
-    WApi& link;
-    GameEnvironment environment;
-    Pacer pacer;
-    bool unloaded = false;
-    QString dialogFileName;
-    ChatLineReader lineReader;
-    bool logFailureShown = false;
-    bool tableFullShown = false;
-    ClockSeededRandom clockRandom;
+    HostDesk desk;
+    SessionCommands session;
+    QuestionCommands questions;
+    AnswerCommands answers;
+    ScoreCommands scores;
+    FinishCommand finish;
+    RaffleCommands raffle;
+    RecoverCommand recover;
 };
 
 } // namespace quorvel

@@ -10,10 +10,10 @@ namespace {
 void RestoreQuestion(GameState& state, const LoggedQuestion& block) {
     state.questionNumber = block.questionNumber;
     state.currentQuestion = block.questionIndex;
-    state.questionAsked[block.questionIndex] = kTrue;
+    state.questionAsked[block.questionIndex] = true;
     state.playerCount = 0;
     for (const LoggedPlayer& player : block.players)
-        state.players[++state.playerCount] = {player.name, QString(), 0, player.score, kFalse};
+        state.players[++state.playerCount] = {player.name, QString(), 0, player.score, false};
 }
 
 // Raffle n's line is written when the host moves on from it, so the next

@@ -10,7 +10,8 @@
 
 // The one store shared by every window and operation for the whole run.
 // Tables are fixed in size; entries live from index 1 up to the count kept
-// beside them (the substitutions use 0 to 9). Flags hold 0 or -1.
+// beside them (the substitutions use 0 to 9). The settings keep the codes of
+// their file (flags 0 or -1); the game's own flags are bools.
 
 namespace quorvel {
 
@@ -18,25 +19,27 @@ constexpr int kMaxQuestions = 50;
 constexpr int kMaxPlayers = 127;
 constexpr int kMaxRemovedAnswers = 50;
 
-enum GamePhase : qint16 {
-    PhaseGameRunning = 4,
-    PhaseRaffle = 8,
-    PhaseNoQuestions = 16,
-    PhaseQuestionsLoaded = 32,
-};
+// What the game buttons mean at the moment: every handler branches on it.
+enum class GamePhase { NoQuestions, QuestionsLoaded, GameRunning, Raffle };
 
-enum AnswerMode : qint16 {
-    AnswerFirst = 1,
-    AnswerLast = 2,
-    AnswerFlagged = 3,
-};
+// Which answer of a player counts. The values are the codes of the settings
+// file, where the mode is kept.
+enum class AnswerMode : qint16 { First = 1, Last = 2, Flagged = 3 };
+
+// The mode that a settings code stands for: any code but First's and Last's
+// counts flagged answers, as the rule line posted for it says.
+constexpr AnswerMode AnswerModeOf(qint16 code) {
+    if (code == qint16(AnswerMode::First) || code == qint16(AnswerMode::Last))
+        return AnswerMode(code);
+    return AnswerMode::Flagged;
+}
 
 struct PlayerEntry {
     QString name;
     QString answer;
     qint16 points = 0;
     float score = 0.0f;
-    qint16 removalNotified = 0;
+    bool removalNotified = false; // told this question that his answer was removed
 };
 
 struct TallyEntry {
@@ -47,7 +50,7 @@ struct TallyEntry {
 // One entrant of a raffle draw, copied from the player table.
 struct RaffleEntry {
     QString name;
-    qint16 drawn = 0; // -1: drawn already, or left out of the draw
+    bool drawn = false; // drawn already, or left out of the draw
 };
 
 struct RaffleWinner {
@@ -64,17 +67,22 @@ struct PlaceWinner {
 // held here as they are, so a file is read straight into the tables in use.
 struct GameState : StoredSettings {
     // Game flow
-    qint16 gamePhase = 0;
+    GamePhase gamePhase = GamePhase::NoQuestions;
     std::array<QString, kMaxQuestions + 1> questions{};
     qint16 questionCount = 0;
     qint16 currentQuestion = 0;
-    std::array<qint16, kMaxQuestions + 1> questionAsked{};
+    std::array<bool, kMaxQuestions + 1> questionAsked{}; // closed by its countdown
     qint16 questionNumber = 0;
     QString questionFilePath;
     QString hostName;
     QString logFilePath;
     qint16 elapsedSeconds = 0;
-    qint16 countdownActive = 0;
+    bool countdownActive = false;
+    // The next Ask announces the question under the running number; after
+    // that, until a countdown closes it, Ask repeats it under the same number.
+    bool firstAsking = true;
+    // Scores (Winners in raffle mode) may list: shut while a question is out.
+    bool scoresListOpen = false;
 
     // Players and answers
     std::array<PlayerEntry, kMaxPlayers + 1> players{};
@@ -87,10 +95,10 @@ struct GameState : StoredSettings {
 
     // Finish
     std::array<PlaceWinner, kMaxPlaces + 1> placeWinners{};
-    qint16 gameFinished = 0;
+    bool gameFinished = false; // the places have been awarded
 
     // Raffle
-    std::array<qint16, kMaxRafflePrizes + 1> raffleAwarded{};
+    std::array<bool, kMaxRafflePrizes + 1> raffleAwarded{};
     qint16 shownRafflePrize = 0;
     std::array<RaffleEntry, kMaxPlayers + 1> rafflePool{};
     qint16 rafflePoolCount = 0;
@@ -99,7 +107,10 @@ struct GameState : StoredSettings {
     qint16 raffleWinnerCount = 0;
     std::array<RaffleWinner, kMaxPlayers + 1> redrawnWinners{};
     qint16 redrawnWinnerCount = 0;
-    qint16 redrawRunning = 0;
+    bool redrawRunning = false;
+    // The raffle on show can be drawn no more: it has been drawn, it has no
+    // prize, or the finish has shut Ask. Going back to the game moves on.
+    bool raffleClosed = false;
 
     // The chat text as last captured
     QString chatText;

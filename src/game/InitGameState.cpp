@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void ResetGameState(GameState& state) {
-    state.gamePhase = PhaseNoQuestions;
+    state.gamePhase = GamePhase::NoQuestions;
     state.currentQuestion = 1;
     state.masterPrizeCount = 0;
     state.playerCount = 0;
@@ -25,9 +25,9 @@ void ResetGameState(GameState& state) {
         state.redrawnWinners[i] = RaffleWinner{};
     }
     for (int i = 1; i <= kMaxQuestions; ++i)
-        state.questionAsked[i] = kFalse;
+        state.questionAsked[i] = false;
     for (int i = 1; i <= kMaxRafflePrizes; ++i)
-        state.raffleAwarded[i] = kFalse;
+        state.raffleAwarded[i] = false;
 }
 
 } // namespace quorvel

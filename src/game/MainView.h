@@ -58,22 +58,20 @@ enum class Menu {
 // The windows that the Edit menu opens in place of the main window.
 enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };
 
-// The main window's controls as the game logic sets them. The Qt window
+// The main window's controls as the game logic sets them. The game decides
+// from its state and never reads a control back; what it reads is the host's
+// own doing: the selected player and where the window stands. The Qt window
 // implements it; tests record it.
 class MainView : public FileUi {
 public:
     virtual void SetButtonEnabled(Button button, bool enabled) = 0;
-    virtual bool IsButtonEnabled(Button button) const = 0;
     virtual void SetButtonCaption(Button button, const QString& caption) = 0;
-    virtual QString ButtonCaption(Button button) const = 0;
     virtual void SetButtonToolTip(Button button, const QString& toolTip) = 0;
 
     virtual void SetText(TextBox box, const QString& text) = 0;
-    virtual QString Text(TextBox box) const = 0;
 
     virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
     virtual void SetMenuChecked(Menu menu, bool checked) = 0;
-    virtual bool IsMenuChecked(Menu menu) const = 0;
 
     virtual void SetMacroButtonsEnabled(bool enabled) = 0;
     virtual void FocusHolder() = 0;

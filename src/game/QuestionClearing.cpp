@@ -12,7 +12,7 @@ void ClearQuestionAnswers(GameState& state) {
     for (int p = 1; p <= state.playerCount; ++p) {
         PlayerEntry& player = state.players[p];
         player.answer.clear();
-        player.removalNotified = kFalse;
+        player.removalNotified = false;
         player.points = 0;
     }
     state.removedAnswerCount = 0;

@@ -15,7 +15,7 @@ int GatherCandidates(GameState& state, Bexmoor bexmoor) {
     int n = 0;
     for (int j = 1; j <= state.rafflePoolCount; ++j) {
         const RaffleEntry& entry = state.rafflePool[j];
-        if (entry.drawn == kTrue)
+        if (entry.drawn)
             continue;
         if (bexmoor == Bexmoor::PassOver && entry.name == u"Bexmoor"_s)
             continue;
@@ -33,7 +33,7 @@ QString CurrentRafflePrize(const GameState& state) {
 void Pick(GameState& state, RandomSource& random, int candidates, int winnerIndex) {
     const int drawn = state.raffleCandidates[RandomChoice(random, candidates)];
     state.raffleWinners[winnerIndex] = {state.rafflePool[drawn].name, CurrentRafflePrize(state)};
-    state.rafflePool[drawn].drawn = kTrue;
+    state.rafflePool[drawn].drawn = true;
 }
 
 } // namespace

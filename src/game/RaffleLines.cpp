@@ -25,8 +25,8 @@ QString RaffleNumberText(int raffle) {
 QString PrizeDisplay(const GameState& state, int prize) {
     QString shown;
     if (IsRafflePrize(prize))
-        shown = state.raffleAwarded[prize] == kTrue ? u"Has been awarded"_s
-                                                    : state.rafflePrizes[prize].prize;
+        shown =
+            state.raffleAwarded[prize] ? u"Has been awarded"_s : state.rafflePrizes[prize].prize;
     return QString::number(prize) + u" - "_s + shown;
 }
 

@@ -25,7 +25,7 @@ void BuildRafflePool(GameState& state) {
     state.rafflePoolCount = 0;
     for (int p = 1; p <= state.playerCount; ++p) {
         const int last = ++state.rafflePoolCount;
-        state.rafflePool[last] = {state.players[p].name, kFalse};
+        state.rafflePool[last] = {state.players[p].name, false};
         for (int j = 1; j <= last; ++j) {
             if (state.rafflePool[last].name < state.rafflePool[j].name)
                 std::swap(state.rafflePool[last], state.rafflePool[j]);
@@ -33,7 +33,7 @@ void BuildRafflePool(GameState& state) {
     }
     for (int e = 1; e <= state.rafflePoolCount; ++e) {
         RaffleEntry& entry = state.rafflePool[e];
-        entry.drawn = HasWonBefore(state, entry.name) ? kTrue : kFalse;
+        entry.drawn = HasWonBefore(state, entry.name);
     }
 }
 

@@ -32,7 +32,7 @@ QStringList RemoveAnswer(GameState& state, int player) {
         if (entry.answer != removed)
             continue;
         entry.answer.clear();
-        entry.removalNotified = kTrue;
+        entry.removalNotified = true;
         told << entry.name;
     }
     return told;

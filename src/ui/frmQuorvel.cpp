@@ -54,17 +54,16 @@ frmQuorvel::frmQuorvel(QWidget* parent)
 frmQuorvel::~frmQuorvel() = default;
 
 void frmQuorvel::closeEvent(QCloseEvent* event) {
-    if (game)
-        game->Unload();
+    Unload();
     event->accept();
     QApplication::exit(0);
 }
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
     // A move over a button reaches the frame too, once the button is done with it.
-    if (watched == frame1 && event->type() == QEvent::MouseMove && game &&
+    if (watched == frame1 && event->type() == QEvent::MouseMove &&
         !frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        game->Frame1MouseMove();
+        Frame1MouseMove();
     if (event->type() == QEvent::MouseMove && macros) {
         if (const qsizetype index = macroButtons.indexOf(qobject_cast<QPushButton*>(watched));
             index >= 0)

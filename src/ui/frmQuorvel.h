@@ -21,6 +21,7 @@ namespace quorvel {
 
 class GameHost;
 class MacroButtons;
+enum class UnloadStage;
 class frmAbout;
 
 // The host's control panel: a tall, narrow window beside the chat client.
@@ -41,16 +42,21 @@ public:
     // Shared by the file dialogs of this window and of the windows it opens.
     FileDialogFolder& DialogFolder() { return dialogFolder; }
 
+    // File > Exit shows the hourglass over the unload step; the caller ends
+    // the program afterwards.
+    void ExitClick();
+    // The unload step, its progress shown by the mouse pointer.
+    void Unload();
+    void Frame1MouseMove();
+    // What a text box or label shows.
+    QString Text(TextBox box) const;
+
     void SetButtonEnabled(Button button, bool enabled) override;
-    bool IsButtonEnabled(Button button) const override;
     void SetButtonCaption(Button button, const QString& caption) override;
-    QString ButtonCaption(Button button) const override;
     void SetButtonToolTip(Button button, const QString& toolTip) override;
     void SetText(TextBox box, const QString& text) override;
-    QString Text(TextBox box) const override;
     void SetMenuEnabled(Menu menu, bool enabled) override;
     void SetMenuChecked(Menu menu, bool checked) override;
-    bool IsMenuChecked(Menu menu) const override;
     void SetMacroButtonsEnabled(bool enabled) override;
     void FocusHolder() override;
     void ClearPlayerList() override;
@@ -81,6 +87,7 @@ private:
     QAction* AddItem(Menu id, QMenu* menu);
     void ConnectMenus(GameHost& game);
     void ConnectButtons(GameHost& game);
+    void ShowUnloadStage(UnloadStage stage);
 
     GameHost* game = nullptr;
     MacroButtons* macros = nullptr;

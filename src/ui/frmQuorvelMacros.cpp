@@ -1,4 +1,5 @@
-// The macro buttons: a click posts the macro, the mouse over one shows its name.
+// The macro buttons: a click posts the macro, the mouse over one shows its
+// name, the mouse over the frame beside them clears it.
 #include "frmQuorvel.h"
 
 #include "macros/MacroButtons.h"
@@ -18,6 +19,10 @@ void frmQuorvel::AttachMacros(MacroButtons& handlers) {
         connect(button, &QPushButton::clicked, this,
                 [&handlers, index] { handlers.Command1Click(index); });
     }
+}
+
+void frmQuorvel::Frame1MouseMove() {
+    SetText(TextBox::MacroGuide, QString());
 }
 
 } // namespace quorvel

@@ -1,4 +1,4 @@
-// The main window's controls as the game sets and reads them.
+// The main window's controls as the game sets them.
 #include "frmQuorvel.h"
 
 #include <QAction>
@@ -14,16 +14,8 @@ void frmQuorvel::SetButtonEnabled(Button button, bool enabled) {
     buttons.at(button)->setEnabled(enabled);
 }
 
-bool frmQuorvel::IsButtonEnabled(Button button) const {
-    return buttons.at(button)->isEnabled();
-}
-
 void frmQuorvel::SetButtonCaption(Button button, const QString& caption) {
     buttons.at(button)->setText(caption);
-}
-
-QString frmQuorvel::ButtonCaption(Button button) const {
-    return buttons.at(button)->text();
 }
 
 void frmQuorvel::SetButtonToolTip(Button button, const QString& toolTip) {
@@ -77,10 +69,6 @@ void frmQuorvel::SetMenuEnabled(Menu menu, bool enabled) {
 
 void frmQuorvel::SetMenuChecked(Menu menu, bool checked) {
     menus.at(menu)->setChecked(checked);
-}
-
-bool frmQuorvel::IsMenuChecked(Menu menu) const {
-    return menus.at(menu)->isChecked();
 }
 
 void frmQuorvel::SetMacroButtonsEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 #include "frmQuorvel.h"
 
 #include "game/GameHost.h"
+#include "game/GameState.h"
 #include "game/MainControls.h"
 
 #include <QAction>
@@ -24,12 +25,9 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     for (int level = 0; level < int(kDelayItems.size()); ++level)
         connectItem(kDelayItems[level], [&host, level] { host.DelayItemClick(qint16(level)); });
     for (int mode = 1; mode <= int(kModeItems.size()); ++mode)
-        connectItem(kModeItems[mode - 1], [&host, mode] { host.ModeItemClick(qint16(mode)); });
-    connectItem(Menu::StayOnTop, [this, &host] {
-        // Qt has already toggled the mark; the handler decides from the mark before the click.
-        menus[Menu::StayOnTop]->setChecked(!menus[Menu::StayOnTop]->isChecked());
-        host.StayOnTopClick();
-    });
+        connectItem(kModeItems[mode - 1],
+                    [&host, mode] { host.ModeItemClick(AnswerMode(qint16(mode))); });
+    connectItem(Menu::StayOnTop, [&host] { host.StayOnTopClick(); });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });
@@ -38,8 +36,8 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::DeleteItem, [&host] { host.mnuDeleteItemClick(); });
-    connectItem(Menu::Exit, [&host] {
-        host.ExitClick();
+    connectItem(Menu::Exit, [this] {
+        ExitClick();
         QApplication::exit(0);
     });
 }

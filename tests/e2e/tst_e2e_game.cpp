@@ -517,7 +517,7 @@ private slots:
 
         const QStringList lifts = FinishBreakingTies();
         QVERIFY2(!lifts.isEmpty(), "the seed's game should end in a tie");
-        QCOMPARE(state.gameFinished, qint16(-1));
+        QCOMPARE(state.gameFinished, true);
         QCOMPARE(Caption("cmdFinish"), QStringLiteral("Repeat"));
 
         QStringList expected;

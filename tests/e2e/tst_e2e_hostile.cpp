@@ -121,7 +121,7 @@ class tst_E2eHostile : public QObject, LiveProgram {
         auto* recover = window->findChild<QAction*>(u"mnuRecoverItem"_s);
         QVERIFY(recover && recover->isEnabled());
         recover->trigger();
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
     }
 
 private slots:

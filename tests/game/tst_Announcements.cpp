@@ -1,4 +1,5 @@
 #include "game/Announcements.h"
+#include "game/GameState.h"
 
 #include <QTest>
 
@@ -31,7 +32,8 @@ private slots:
         QFETCH(bool, firstAsking);
         QFETCH(QString, rule);
         QFETCH(QString, header);
-        QCOMPARE(AskLines(qint16(mode), firstAsking, 12, u"What is blue?"_s, u"Mary Ann"_s),
+        QCOMPARE(AskLines(AnswerModeOf(qint16(mode)), firstAsking, 12, u"What is blue?"_s,
+                          u"Mary Ann"_s),
                  (QStringList{rule, header, u"What is blue?"_s, u"-o-o-o-o-o-"_s,
                               u"ESP your answer to Mary Ann"_s}));
     }

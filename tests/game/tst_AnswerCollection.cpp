@@ -154,7 +154,7 @@ private slots:
     void answersBehindMarker() {
         QFETCH(QString, chat);
         QFETCH(QStringList, table);
-        const auto state = StateInMode(AnswerLast);
+        const auto state = StateInMode(int(AnswerMode::Last));
         state->chatText = chat;
         Collect(*state);
         QCOMPARE(Table(*state), table);
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, chat);
         QFETCH(QStringList, table);
-        const auto state = StateInMode(AnswerLast);
+        const auto state = StateInMode(int(AnswerMode::Last));
         state->hostName = host;
         state->chatText = chat;
         Collect(*state);
@@ -311,13 +311,13 @@ private slots:
     }
 
     void newPlayerStartsClean() {
-        const auto state = StateInMode(AnswerLast);
-        state->players[1] = {u"stale"_s, u"stale"_s, 9, 9.0f, kTrue};
+        const auto state = StateInMode(int(AnswerMode::Last));
+        state->players[1] = {u"stale"_s, u"stale"_s, 9, 9.0f, true};
         AcceptAnswer(*state, u"Ann"_s, u"dog"_s);
         QCOMPARE(state->players[1].name, u"Ann"_s);
         QCOMPARE(state->players[1].points, 0);
         QCOMPARE(state->players[1].score, 0.0f);
-        QCOMPARE(state->players[1].removalNotified, kFalse);
+        QCOMPARE(state->players[1].removalNotified, false);
     }
 
     void fullTableLeavesNewSenderOut_data() {
@@ -369,7 +369,7 @@ private slots:
     // A collection started while a removal notice waits takes the reading
     // over; the waiting one then ends without reading a line twice.
     void collectionInsideNoticeTakesOver() {
-        const auto state = StateInMode(AnswerLast);
+        const auto state = StateInMode(int(AnswerMode::Last));
         state->removedAnswers[++state->removedAnswerCount] = u"rat"_s;
         state->chatText = Lines({u"x"_s, kMarker3, Esp(u"Ann"_s, u"rat"_s), Esp(u"Bob"_s, u"cat"_s),
                                  Esp(u"Cid"_s, u"eel"_s)});
@@ -408,17 +408,17 @@ private slots:
         QFETCH(float, score);
         QFETCH(QString, answer);
         QFETCH(QString, line);
-        const auto state = StateInMode(AnswerFirst);
-        state->players[1] = {u"Bob"_s, answer, 0, score, kFalse};
+        const auto state = StateInMode(int(AnswerMode::First));
+        state->players[1] = {u"Bob"_s, answer, 0, score, false};
         state->playerCount = 1;
         QCOMPARE(PlayerListLines(*state), QStringList{line});
     }
 
     void playerListCountsAnswers() {
-        const auto state = StateInMode(AnswerFirst);
-        state->players[1] = {u"Ann"_s, u"dog"_s, 0, 0.0f, kFalse};
-        state->players[2] = {u"Bob"_s, u"cat"_s, 0, 0.0f, kFalse};
-        state->players[3] = {u"Cid"_s, QString(), 0, 0.0f, kFalse};
+        const auto state = StateInMode(int(AnswerMode::First));
+        state->players[1] = {u"Ann"_s, u"dog"_s, 0, 0.0f, false};
+        state->players[2] = {u"Bob"_s, u"cat"_s, 0, 0.0f, false};
+        state->players[3] = {u"Cid"_s, QString(), 0, 0.0f, false};
         state->playerCount = 3;
         state->answerCount = 5;
         const QStringList lines = PlayerListLines(*state);
@@ -428,7 +428,7 @@ private slots:
     }
 
     void emptyPlayerList() {
-        const auto state = StateInMode(AnswerFirst);
+        const auto state = StateInMode(int(AnswerMode::First));
         QCOMPARE(PlayerListLines(*state), QStringList());
         QCOMPARE(state->answerCount, 0);
     }

@@ -23,7 +23,7 @@ std::unique_ptr<GameState> StateWith(const QList<float>& scores, int prizes) {
     auto state = std::make_unique<GameState>();
     for (float score : scores) {
         ++state->playerCount;
-        state->players[state->playerCount] = {kNames[state->playerCount - 1], {}, 0, score, kFalse};
+        state->players[state->playerCount] = {kNames[state->playerCount - 1], {}, 0, score, false};
     }
     for (int place = 1; place <= prizes; ++place)
         state->gamePrizes[place] = {u"Prize "_s + QString::number(place), u"Donor"_s};

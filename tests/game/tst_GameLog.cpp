@@ -32,7 +32,7 @@ QByteArray Fixture(const QString& name) {
 
 void AddPlayer(GameState& state, const QString& name, const QString& answer, int points,
                float score) {
-    state.players[++state.playerCount] = {name, answer, qint16(points), score, kFalse};
+    state.players[++state.playerCount] = {name, answer, qint16(points), score, false};
 }
 
 void AddTally(GameState& state, const QString& answer, int count) {

@@ -31,7 +31,7 @@ std::unique_ptr<GameState> StateWith(const QStringList& players, int prizes = 2)
 QStringList PoolOf(const GameState& state) {
     QStringList pool;
     for (int e = 1; e <= state.rafflePoolCount; ++e)
-        pool << state.rafflePool[e].name + (state.rafflePool[e].drawn == kTrue ? u"*"_s : u""_s);
+        pool << state.rafflePool[e].name + (state.rafflePool[e].drawn ? u"*"_s : u""_s);
     return pool;
 }
 
@@ -59,7 +59,7 @@ private slots:
         state->raffleWinnerCount = 1;
         state->redrawnWinners[1].name = u"Di"_s;
         state->redrawnWinnerCount = 1;
-        state->rafflePool[5] = {u"Old"_s, kTrue};
+        state->rafflePool[5] = {u"Old"_s, true};
         state->rafflePoolCount = 5;
         BuildRafflePool(*state);
         QCOMPARE(PoolOf(*state), (QStringList{u"Ann"_s, u"Bob*"_s, u"Cy"_s, u"Di*"_s}));
@@ -173,7 +173,7 @@ private slots:
 
     void displays() {
         auto state = StateWith({u"Ann"_s}, 2);
-        state->raffleAwarded[1] = kTrue;
+        state->raffleAwarded[1] = true;
         QCOMPARE(PrizeDisplay(*state, 1), u"1 - Has been awarded"_s);
         QCOMPARE(PrizeDisplay(*state, 2), u"2 - Prize 2"_s);
         state->currentRaffle = 2;

@@ -46,7 +46,7 @@ private slots:
         QFETCH(float, score);
         QFETCH(QString, line);
         QFETCH(float, after);
-        PlayerEntry player{u"Ann"_s, {}, 0, score, kFalse};
+        PlayerEntry player{u"Ann"_s, {}, 0, score, false};
         QCOMPARE(AddTenth(player), line);
         QCOMPARE(qFloatDistance(player.score, after), quint32(0)); // not fuzzily
     }
@@ -62,13 +62,13 @@ private slots:
     void removeEmptiesExactlyThatAnswer() {
         auto state = StateWith(
             {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"dog"_s}, {u"Di"_s, {}}});
-        state->players[3].removalNotified = kTrue; // told before: told again
+        state->players[3].removalNotified = true; // told before: told again
         QCOMPARE(RemoveAnswer(*state, 1), (QStringList{u"Ann"_s, u"Cy"_s}));
         QCOMPARE(AnswersOf(*state), (QStringList{{}, u"Dog"_s, {}, {}}));
         QCOMPARE(state->removedAnswerCount, qint16(1));
         QCOMPARE(state->removedAnswers[1], u"dog"_s);
-        QCOMPARE(state->players[1].removalNotified, kTrue);
-        QCOMPARE(state->players[2].removalNotified, kFalse);
+        QCOMPARE(state->players[1].removalNotified, true);
+        QCOMPARE(state->players[2].removalNotified, false);
     }
 
     void removeWithoutAnAnswerTellsEveryoneWithoutOne() {

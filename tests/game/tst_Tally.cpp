@@ -202,7 +202,7 @@ private slots:
         const auto state = StateWith({{u"Ann"_s, u"dog"_s, 1.0f}, {u"Bob"_s, u"cat"_s, 2.0f}});
         TallyAnswers(*state);
         ScorePlayers(*state);
-        state->players[2].removalNotified = kTrue;
+        state->players[2].removalNotified = true;
         state->removedAnswerCount = 1;
         state->removedAnswers[1] = u"cat"_s;
         state->answerCount = 2;
@@ -216,7 +216,7 @@ private slots:
         for (int p = 1; p <= 2; ++p) {
             QCOMPARE(state->players[p].answer, QString());
             QCOMPARE(state->players[p].points, 0);
-            QCOMPARE(state->players[p].removalNotified, kFalse);
+            QCOMPARE(state->players[p].removalNotified, false);
         }
         QCOMPARE(state->players[1].score, 2.0f);
         QCOMPARE(state->players[2].score, 3.0f);

@@ -119,7 +119,7 @@ private slots:
     }
 
     void scoresBeforeAGamePostNothing() {
-        state.gamePhase = PhaseQuestionsLoaded;
+        state.gamePhase = GamePhase::QuestionsLoaded;
         const qsizetype before = room.posted.size();
         game->cmdScoresBtnClick();
         QCOMPARE(PostedSince(before), QStringList());

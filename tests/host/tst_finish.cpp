@@ -25,8 +25,7 @@ class tst_Finish : public QObject, public HostRig {
         state.playerCount = 0;
         for (float score : scores) {
             ++state.playerCount;
-            state.players[state.playerCount] = {
-                kNames[state.playerCount - 1], {}, 0, score, kFalse};
+            state.players[state.playerCount] = {kNames[state.playerCount - 1], {}, 0, score, false};
         }
         for (int place = 1; place <= prizes; ++place)
             state.gamePrizes[place] = {u"Prize "_s + QString::number(place), u"Donor"_s};
@@ -112,7 +111,7 @@ private slots:
         SetScores(scores, prizes);
         QCOMPARE(Finish(), lines);
         const bool awarded = tieBox.isEmpty();
-        QCOMPARE(state.gameFinished, awarded ? kTrue : kFalse);
+        QCOMPARE(state.gameFinished, awarded);
         if (awarded) {
             QVERIFY(view.messages.isEmpty());
             QCOMPARE(view.captions[Button::Finish], u"Repeat"_s);
@@ -171,7 +170,7 @@ private slots:
         QCOMPARE(repeated, (QStringList{u"Winners are:"_s, u"Ann - 9 wins Prize 1"_s,
                                         u"Bob - 7 wins Prize 2"_s, u"=o=o=o=o="_s}));
         QCOMPARE(view.captions[Button::Finish], u"Repeat"_s);
-        QCOMPARE(state.gameFinished, kTrue);
+        QCOMPARE(state.gameFinished, true);
     }
 };
 

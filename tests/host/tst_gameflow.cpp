@@ -43,7 +43,7 @@ private slots:
         view.filesToOpen << WriteQuestions("One?\nTwo?\n");
         game->cmdStartClick();
         QCOMPARE(view.dialogFilters, QStringList{QStringLiteral("Questions (*.TXT) | *.txt")});
-        QCOMPARE(state.gamePhase, qint16(PhaseQuestionsLoaded));
+        QCOMPARE(state.gamePhase, GamePhase::QuestionsLoaded);
         QCOMPARE(state.questionCount, qint16(2));
         QCOMPARE(view.captions[Button::Start], QStringLiteral("Start"));
         QVERIFY(view.enabled[Button::Next] && !view.enabled[Button::Prev]);
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(view.messages.size(), 1);
         QCOMPARE(view.messages[0].second, QStringLiteral("Problem with Question File"));
         QVERIFY(view.messages[0].first.endsWith(QStringLiteral("\r\nProblem with Question file.")));
-        QCOMPARE(state.gamePhase, qint16(PhaseNoQuestions));
+        QCOMPARE(state.gamePhase, GamePhase::NoQuestions);
     }
 
     void cancelledLoadReadsTheEarlierFileAgain() {
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(room.posted[2].startsWith(QStringLiteral("****  Inquiries - mailto: ")));
         QCOMPARE(room.posted[3], QStringLiteral("I'm your host, Quiz Master"));
         QCOMPARE(state.hostName, QStringLiteral("Quiz Master"));
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
         QCOMPARE(view.texts[TextBox::Text3], QStringLiteral("Question 1"));
         QCOMPARE(view.texts[TextBox::Text1], QStringLiteral("A pet?"));
         QVERIFY(view.enabled[Button::Ask] && view.enabled[Button::Next]);
@@ -101,7 +101,7 @@ private slots:
     void startEndsCleanlyWhenNoChatTextComes() {
         room.deliverText = false;
         LoadAndStart();
-        QCOMPARE(state.gamePhase, qint16(PhaseQuestionsLoaded));
+        QCOMPARE(state.gamePhase, GamePhase::QuestionsLoaded);
         QCOMPARE(view.texts[TextBox::Text3], QStringLiteral("The chat client sent no chat text."));
         QCOMPARE(view.pointers.last(), Pointer::Default);
     }
@@ -109,7 +109,7 @@ private slots:
     void startGoesOnWhenTheWelcomeLineNeverShows() {
         room.showHostLines = false;
         LoadAndStart();
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
         QCOMPARE(state.hostName, QStringLiteral("Unknown"));
         QCOMPARE(room.posted.last(), QStringLiteral("I'm your host, Unknown"));
         QVERIFY(view.texts[TextBox::Text3].contains(QStringLiteral("could not be read")));
@@ -150,7 +150,7 @@ private slots:
     }
 
     void askPostsTheBlockAndRepeats() {
-        game->ModeItemClick(AnswerLast);
+        game->ModeItemClick(AnswerMode::Last);
         LoadAndStart();
         const qsizetype before = room.posted.size();
         game->cmdAskBtnClick();
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(!secondTimer.IsActive());
         QVERIFY(view.enabled[Button::Scores] && view.enabled[Button::Finish] &&
                 view.enabled[Button::Raffle]);
-        QCOMPARE(state.countdownActive, qint16(0));
+        QCOMPARE(state.countdownActive, false);
         QVERIFY(ReadFile(LogPath()).contains(
             "Question 1\r\nA pet?\r\nPointer= 1 \r\ndog - 2\r\ncat - 1\r\n"));
     }

@@ -28,7 +28,7 @@ private slots:
 
     void loadStepLeavesTheStartupState() {
         state.hostName = QStringLiteral("stale");
-        state.gamePhase = PhaseRaffle;
+        state.gamePhase = GamePhase::Raffle;
         QCOMPARE(Load(), GameHost::LoadResult::Running);
         QCOMPARE(library.calls,
                  (QStringList{QStringLiteral("InitDDE quorvel"), QStringLiteral("DapiRegister")}));
@@ -47,13 +47,13 @@ private slots:
 
     void noSettingsFileGivesTheDefaults() {
         QCOMPARE(Load(), GameHost::LoadResult::Running);
-        QCOMPARE(state.answerMode, qint16(AnswerFirst));
+        QCOMPARE(state.answerMode, qint16(AnswerMode::First));
         QCOMPARE(state.delayLevel, qint16(0));
         QCOMPARE(state.stayOnTop, qint16(0));
         QCOMPARE(state.hostName, QStringLiteral("Me"));
         QCOMPARE(state.currentQuestion, qint16(1));
         QCOMPARE(state.shownRafflePrize, qint16(1));
-        QCOMPARE(state.gamePhase, qint16(PhaseNoQuestions));
+        QCOMPARE(state.gamePhase, GamePhase::NoQuestions);
         QVERIFY(view.menuChecked[Menu::Zero] && !view.menuChecked[Menu::One]);
         QVERIFY(view.menuChecked[Menu::First] && !view.menuChecked[Menu::Last] &&
                 !view.menuChecked[Menu::Flagged]);
@@ -70,13 +70,13 @@ private slots:
         QTest::newRow("place and on top")
             << QByteArray("[Settings]\r\nMode= 2 \r\nDelay= 1 \r\nLeft= 900 \r\nTop= 450 "
                           "\r\nOnTop=True\r\n\r\n")
-            << QPoint(900, 450) << true << qint16(AnswerLast);
+            << QPoint(900, 450) << true << qint16(AnswerMode::Last);
         QTest::newRow("left without top keeps the design place")
             << QByteArray("[Settings]\r\nMode= 3 \r\nLeft= 900 \r\nTop= 0 \r\n\r\n")
-            << QPoint(7800, 2475) << false << qint16(AnswerFlagged);
+            << QPoint(7800, 2475) << false << qint16(AnswerMode::Flagged);
         QTest::newRow("an unknown mode becomes First ESP")
             << QByteArray("[Settings]\r\nMode= 7 \r\n\r\n") << QPoint(7800, 2475) << false
-            << qint16(AnswerFirst);
+            << qint16(AnswerMode::First);
     }
     void settingsAreApplied() {
         QFETCH(QByteArray, settings);
@@ -89,9 +89,9 @@ private slots:
         QCOMPARE(view.onTop, onTop);
         QCOMPARE(view.menuChecked[Menu::StayOnTop], onTop);
         QCOMPARE(state.answerMode, mode);
-        QCOMPARE(view.menuChecked[Menu::First], mode == AnswerFirst);
-        QCOMPARE(view.menuChecked[Menu::Last], mode == AnswerLast);
-        QCOMPARE(view.menuChecked[Menu::Flagged], mode == AnswerFlagged);
+        QCOMPARE(view.menuChecked[Menu::First], mode == qint16(AnswerMode::First));
+        QCOMPARE(view.menuChecked[Menu::Last], mode == qint16(AnswerMode::Last));
+        QCOMPARE(view.menuChecked[Menu::Flagged], mode == qint16(AnswerMode::Flagged));
         QCOMPARE(state.hostName, QStringLiteral("Me"));
     }
 
@@ -121,7 +121,7 @@ private slots:
         Load();
         game->DelayItemClick(3);
         view.placeTwips = QPoint(1500, 40000);
-        game->ExitClick();
+        game->Unload();
         QVERIFY(ReadFile(SettingsPath())
                     .startsWith("[Settings]\r\nMode= 1 \r\nDelay= 3 \r\nLeft= 1500 "
                                 "\r\nTop= 32767 \r\nOnTop=False\r\n\r\n"));
@@ -150,8 +150,8 @@ private slots:
         game->DelayItemClick(2);
         QCOMPARE(state.delayLevel, qint16(2));
         QVERIFY(view.menuChecked[Menu::Two] && !view.menuChecked[Menu::Zero]);
-        game->ModeItemClick(AnswerFlagged);
-        QCOMPARE(state.answerMode, qint16(AnswerFlagged));
+        game->ModeItemClick(AnswerMode::Flagged);
+        QCOMPARE(state.answerMode, qint16(AnswerMode::Flagged));
         QVERIFY(view.menuChecked[Menu::Flagged] && !view.menuChecked[Menu::First]);
         game->StayOnTopClick();
         QVERIFY(view.menuChecked[Menu::StayOnTop] && view.onTop);
@@ -181,17 +181,6 @@ private slots:
         QCOMPARE(view.pointers.last(), Pointer::Default);
     }
 
-    void unloadClosesTheLinkOnceWithItsPointerStages() {
-        Load();
-        view.pointers.clear();
-        game->ExitClick();
-        game->Unload();
-        QCOMPARE(view.pointers,
-                 (QList<Pointer>{Pointer::Hourglass, Pointer::SizeNESW, Pointer::SizeNS,
-                                 Pointer::SizeNWSE, Pointer::SizeWE, Pointer::Default}));
-        QCOMPARE(library.calls.count(QStringLiteral("KillDDE")), 1);
-    }
-
     void secondsTimerCountsIntoItsLabel() {
         Load();
         secondTimer.Start();
@@ -217,12 +206,6 @@ private slots:
         QCOMPARE(view.editorsOpened,
                  QList<Editor>({raffle ? Editor::RafflePrizes : Editor::Prizes}));
         QTEST(state.currentRaffle, "currentRaffle");
-    }
-
-    void frameMouseMoveClearsTheGuide() {
-        view.texts[TextBox::MacroGuide] = QStringLiteral("Welcome");
-        game->Frame1MouseMove();
-        QCOMPARE(view.texts[TextBox::MacroGuide], QString());
     }
 
     void failedPostIsShownInTheStatusBox() {

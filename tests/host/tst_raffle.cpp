@@ -82,13 +82,13 @@ class tst_Raffle : public QObject, public HostRig {
 
     void Enter() {
         game->cmdRaffleBtnClick();
-        QCOMPARE(state.gamePhase, qint16(PhaseRaffle));
+        QCOMPARE(state.gamePhase, GamePhase::Raffle);
     }
 
     void Leave() {
         QVERIFY(view.enabled[Button::Raffle]);
         game->cmdRaffleBtnClick();
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
     }
 
     // Drawn with the chance r; the winner's name.
@@ -135,7 +135,7 @@ private slots:
 
         game->cmdGetAnswersClick();
         QVERIFY(LogText().endsWith(u"Raffle 1   Ann                              Tiara\r\n"_s));
-        QCOMPARE(state.raffleAwarded[1], kTrue);
+        QCOMPARE(state.raffleAwarded[1], true);
         QCOMPARE(view.texts[TextBox::Text3], u"Raffle Number 2"_s);
         QCOMPARE(view.texts[TextBox::Text1], u"2 - Crown"_s);
         CheckButtons(kReady);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(room.postedTargets.mid(mark), QStringList(9, QString()) + QStringList(3, u" "_s));
         QCOMPARE(Posted(), kRedrawCountdown + WinnerLines(u"Bob"_s, u"Tiara"_s));
         QCOMPARE(view.texts[TextBox::Text1], u"1 - Bob"_s);
-        QCOMPARE(state.redrawRunning, kFalse);
+        QCOMPARE(state.redrawRunning, false);
         CheckButtons(kDrawn);
     }
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(Posted(), QStringList{u"**   REDRAWING   **"_s});
         QCOMPARE(state.raffleWinners[1].name, u"Ann"_s);
         QCOMPARE(state.redrawnWinnerCount, qint16(0));
-        QCOMPARE(state.redrawRunning, kFalse);
+        QCOMPARE(state.redrawRunning, false);
         CheckButtons(kDrawn);
         random.values = {0.0f};
         game->cmdCountDownClick();
@@ -299,7 +299,7 @@ private slots:
 
     void browsingWrapsAndNeverChangesTheRaffle() {
         SetRafflePrizes({u"Tiara"_s, u"Crown"_s, u"Ring"_s});
-        state.raffleAwarded[3] = kTrue;
+        state.raffleAwarded[3] = true;
         Enter();
         game->cmdPrevBtnClick();
         QCOMPARE(view.texts[TextBox::Text1], u"3 - Has been awarded"_s);
@@ -329,6 +329,9 @@ private slots:
         QTest::newRow("prizes used up") << u"prizes used up"_s << qint16(2) << true << qint16(2);
         QTest::newRow("prizes gone at entry")
             << u"prizes gone at entry"_s << qint16(3) << true << qint16(2);
+        // The award shuts Draw for good, so the raffle on show is over too.
+        QTest::newRow("finished in raffle mode")
+            << u"finished in raffle mode"_s << qint16(2) << true << qint16(2);
     }
     void leaving() {
         QFETCH(QString, from);
@@ -346,13 +349,15 @@ private slots:
             Draw();
             game->cmdGetAnswersClick();
             state.rafflePrizeCount = 2;
+        } else if (from == u"finished in raffle mode"_s) {
+            state.gamePrizeCount = 0;
+            game->cmdFinishClick();
         }
         const qint16 left = state.currentRaffle;
         Posted();
         Leave();
         QCOMPARE(state.currentRaffle, raffle);
-        QCOMPARE(left >= 1 && left <= kMaxRafflePrizes && state.raffleAwarded[left] == kTrue,
-                 awarded);
+        QCOMPARE(left >= 1 && left <= kMaxRafflePrizes && state.raffleAwarded[left], awarded);
         QCOMPARE(state.shownRafflePrize, shown);
         QCOMPARE(view.captions[Button::Raffle], u"Raffle"_s);
         QCOMPARE(view.toolTips[Button::Raffle], u"Switch to Raffle mode"_s);
@@ -401,7 +406,7 @@ private slots:
     void afterTheFinishAskStaysShut() {
         state.gamePrizeCount = 0;
         game->cmdFinishClick();
-        QCOMPARE(state.gameFinished, kTrue);
+        QCOMPARE(state.gameFinished, true);
         Enter();
         Leave();
         QVERIFY(!view.enabled[Button::Ask] && !view.enabled[Button::Prev] &&

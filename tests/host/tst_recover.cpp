@@ -33,7 +33,7 @@ QString Block(int number, int index, const QList<Logged>& players) {
     state->questionNumber = qint16(number);
     state->currentQuestion = qint16(index);
     for (const Logged& player : players)
-        state->players[++state->playerCount] = {player.name, u"dog"_s, 1, player.total, kFalse};
+        state->players[++state->playerCount] = {player.name, u"dog"_s, 1, player.total, false};
     return QuestionBlockText(*state);
 }
 
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(room.posted.size(), 6);
         QCOMPARE(state.questionNumber, qint16(3));
         QCOMPARE(state.currentQuestion, qint16(3));
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
         QCOMPARE(state.logFilePath, LogPath());
         QCOMPARE(view.texts[TextBox::Text3], u"Question 3"_s);
         QCOMPARE(view.texts[TextBox::Text1], u"Question text 3"_s);
@@ -281,7 +281,7 @@ private slots:
         WriteLog(Block(1, 1, {{u"Ann"_s, 1}}));
         game->mnuRecoverItemClick();
         QCOMPARE(view.messages.size(), 1);
-        QCOMPARE(state.gamePhase, qint16(PhaseGameRunning));
+        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
     }
 
     // The game comes back as of the last whole block; the damaged tail is

@@ -18,8 +18,7 @@ inline std::unique_ptr<quorvel::GameState> StateWith(const QList<GivenPlayer>& p
     auto state = std::make_unique<quorvel::GameState>();
     for (const GivenPlayer& given : players) {
         ++state->playerCount;
-        state->players[state->playerCount] = {given.name, given.answer, 0, given.score,
-                                              quorvel::kFalse};
+        state->players[state->playerCount] = {given.name, given.answer, 0, given.score, false};
     }
     return state;
 }

@@ -48,19 +48,15 @@ public:
     }
 
     void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
-    bool IsButtonEnabled(quorvel::Button button) const override { return enabled.value(button); }
     void SetButtonCaption(quorvel::Button button, const QString& text) override {
         captions[button] = text;
     }
-    QString ButtonCaption(quorvel::Button button) const override { return captions.value(button); }
     void SetButtonToolTip(quorvel::Button button, const QString& text) override {
         toolTips[button] = text;
     }
     void SetText(quorvel::TextBox box, const QString& text) override { texts[box] = text; }
-    QString Text(quorvel::TextBox box) const override { return texts.value(box); }
     void SetMenuEnabled(quorvel::Menu menu, bool on) override { menuEnabled[menu] = on; }
     void SetMenuChecked(quorvel::Menu menu, bool on) override { menuChecked[menu] = on; }
-    bool IsMenuChecked(quorvel::Menu menu) const override { return menuChecked.value(menu); }
     void SetMacroButtonsEnabled(bool on) override { macroButtonsEnabled = on; }
     void FocusHolder() override { ++focusMoves; }
     // Refilling the list box takes its selection away.

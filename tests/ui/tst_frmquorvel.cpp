@@ -23,11 +23,26 @@
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The main window, noting each mouse pointer it shows.
+class PointerNotingWindow : public frmQuorvel {
+public:
+    QList<Pointer> pointers;
+
+    void SetPointer(Pointer pointer) override {
+        pointers << pointer;
+        frmQuorvel::SetPointer(pointer);
+    }
+};
+
+} // namespace
+
 class tst_frmQuorvel : public QObject, public HostRig {
     Q_OBJECT
 
     FakePluginLibrary library;
-    std::unique_ptr<frmQuorvel> window;
+    std::unique_ptr<PointerNotingWindow> window;
     std::unique_ptr<MacroButtons> macroButtons;
 
     QAction* Item(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
@@ -66,7 +81,7 @@ class tst_frmQuorvel : public QObject, public HostRig {
 private slots:
     void init() {
         library = FakePluginLibrary{};
-        window = std::make_unique<frmQuorvel>();
+        window = std::make_unique<PointerNotingWindow>();
         Build(library, *window);
         window->Attach(*game);
         macroButtons = std::make_unique<MacroButtons>(state, *game, *window);
@@ -137,7 +152,7 @@ private slots:
         QCOMPARE(state.delayLevel, qint16(2));
         Item("mnuLastItem")->trigger();
         QVERIFY(Item("mnuLastItem")->isChecked() && !Item("mnuFirstItem")->isChecked());
-        QCOMPARE(state.answerMode, qint16(AnswerLast));
+        QCOMPARE(state.answerMode, qint16(AnswerMode::Last));
     }
 
     void stayOnTopKeepsTheWindowInPlace() {
@@ -304,7 +319,7 @@ private slots:
 
     void raffleButtonSaysWhereItLeads() {
         game->Load();
-        state.gamePhase = PhaseGameRunning;
+        state.gamePhase = GamePhase::GameRunning;
         QPushButton* raffle = ButtonNamed(QStringLiteral("cmdRaffleBtn"));
         raffle->setEnabled(true);
         QTest::mouseClick(raffle, Qt::LeftButton);
@@ -325,6 +340,23 @@ private slots:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
         QCOMPARE(window->Text(TextBox::MacroGuide), QString());
+    }
+
+    void frameMouseMoveClearsTheGuide() {
+        window->SetText(TextBox::MacroGuide, QStringLiteral("Welcome"));
+        window->Frame1MouseMove();
+        QCOMPARE(window->Text(TextBox::MacroGuide), QString());
+    }
+
+    void unloadClosesTheLinkOnceWithItsPointerStages() {
+        game->Load();
+        window->pointers.clear();
+        window->ExitClick();
+        window->Unload();
+        QCOMPARE(window->pointers,
+                 (QList<Pointer>{Pointer::Hourglass, Pointer::SizeNESW, Pointer::SizeNS,
+                                 Pointer::SizeNWSE, Pointer::SizeWE, Pointer::Default}));
+        QCOMPARE(library.calls.count(QStringLiteral("KillDDE")), 1);
     }
 
     void macroButtonPostsItsLinesAndThePrizes() {

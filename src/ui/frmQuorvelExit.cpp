@@ -1,0 +1,36 @@
+// The end of a run: the unload step, with the mouse pointer turning through
+// its stages.
+#include "frmQuorvel.h"
+
+#include "game/GameHost.h"
+
+namespace quorvel {
+
+void frmQuorvel::ExitClick() {
+    SetPointer(Pointer::Hourglass);
+    Unload();
+    SetPointer(Pointer::Default);
+}
+
+void frmQuorvel::Unload() {
+    if (game)
+        game->Unload([this](UnloadStage stage) { ShowUnloadStage(stage); });
+}
+
+// Closing the window leaves the last pointer standing as the program ends.
+void frmQuorvel::ShowUnloadStage(UnloadStage stage) {
+    switch (stage) {
+    case UnloadStage::ClosingLink:
+        SetPointer(Pointer::SizeNESW);
+        SetPointer(Pointer::SizeNS);
+        break;
+    case UnloadStage::WritingSettings:
+        SetPointer(Pointer::SizeNWSE);
+        break;
+    case UnloadStage::Done:
+        SetPointer(Pointer::SizeWE);
+        break;
+    }
+}
+
+} // namespace quorvel
