@@ -2,7 +2,6 @@
 
 #include "GameState.h"
 #include "PlayerIndex.h"
-#include "Utf16Search.h"
 
 #include <algorithm>
 
@@ -33,7 +32,7 @@ bool AddsNewPlayer(QStringView answer, qint16 answerMode) {
 // Into the storage that the answer had: a sender who changes his answer
 // line after line costs no allocation, one who repeats it costs a compare.
 void StoreAnswer(QString& stored, QStringView answer) {
-    if (EqualUnits(stored, answer))
+    if (stored == answer)
         return;
     if (stored.size() != answer.size())
         stored.resize(answer.size());
@@ -53,7 +52,7 @@ void TakeAnswer(PlayerEntry& player, QStringView answer, qint16 answerMode) {
 
 bool IsRemoved(const GameState& state, QStringView answer) {
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
-        if (EqualUnits(state.removedAnswers[i], answer))
+        if (state.removedAnswers[i] == answer)
             return true;
     }
     return false;

@@ -15,7 +15,8 @@ namespace {
 
 // The last marker stands near the end of a long evening's text: a search
 // from the end that skips ahead by the marker's characters finds it at
-// once, and crosses a text without it in a fraction of a plain search.
+// once, and crosses a text without it in a fraction of a plain search
+// (QStringView::lastIndexOf: bench/README.md).
 qsizetype LastIndexOf(QStringView text, QStringView marker) {
     const qsizetype length = marker.size();
     if (length == 0 || length > text.size())
@@ -27,7 +28,7 @@ qsizetype LastIndexOf(QStringView text, QStringView marker) {
     for (qsizetype at = text.size() - length; at >= 0; at -= shift[text[at].unicode() & 0xFF]) {
         // The ends first, inline: most windows differ there.
         if (text[at] == marker[0] && text[at + length - 1] == marker[length - 1] &&
-            EqualUnits(text.sliced(at, length), marker))
+            text.sliced(at, length) == marker)
             return at;
     }
     return -1;
