@@ -15,9 +15,9 @@ struct DecimalNumber {
     QStringView rest;     // what follows the number
 };
 
-// The number at the start of text, spaces ahead of it allowed: a sign, the
-// digits, and a point with digits behind it, in any part but the digits.
-// None when the text does not begin with a number.
+// The number at the start of text, spaces ahead of it allowed: a sign or
+// none, digits, and a point with digits behind it or none, with at least one
+// digit on either side of the point. None when the text begins otherwise.
 std::optional<DecimalNumber> ReadDecimalNumber(QStringView text);
 
 } // namespace quorvel
