@@ -1,5 +1,6 @@
 #include "SectionFormat.h"
 
+#include "DecimalNumber.h"
 #include "TextRules.h"
 
 #include <optional>
@@ -7,41 +8,12 @@
 namespace quorvel {
 namespace {
 
-struct Decimal {
-    bool negative = false;
-    QStringView whole;
-    QStringView fraction;
-};
-
-bool IsDigit(QChar ch) {
-    return ch >= u'0' && ch <= u'9';
-}
-
-qsizetype CountDigits(QStringView text, qsizetype from) {
-    qsizetype end = from;
-    while (end < text.size() && IsDigit(text[end]))
-        ++end;
-    return end - from;
-}
-
-// Sign, digits, and a fraction behind a point; at least one digit.
-std::optional<Decimal> SplitDecimal(QStringView text) {
-    text = TrimSpaces(text);
-    Decimal decimal;
-    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
-        decimal.negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    const qsizetype wholeDigits = CountDigits(text, 0);
-    decimal.whole = text.first(wholeDigits);
-    text = text.sliced(wholeDigits);
-    if (!text.isEmpty() && text.front() == u'.') {
-        decimal.fraction = text.sliced(1, CountDigits(text, 1));
-        text = text.sliced(1 + decimal.fraction.size());
-    }
-    if (!text.isEmpty() || (decimal.whole.isEmpty() && decimal.fraction.isEmpty()))
+// A number with nothing but spaces around it.
+std::optional<DecimalNumber> NumberAlone(QStringView text) {
+    std::optional<DecimalNumber> number = ReadDecimalNumber(text);
+    if (number && !TrimSpaces(number->rest).isEmpty())
         return std::nullopt;
-    return decimal;
+    return number;
 }
 
 bool RoundsUp(QStringView fraction, qint64 whole) {
@@ -56,7 +28,7 @@ bool RoundsUp(QStringView fraction, qint64 whole) {
     return whole % 2 != 0;
 }
 
-bool IsZero(const Decimal& decimal) {
+bool IsZero(const DecimalNumber& decimal) {
     for (QStringView digits : {decimal.whole, decimal.fraction}) {
         for (QChar ch : digits) {
             if (ch != u'0')
@@ -79,7 +51,7 @@ bool BeginsWith(QStringView line, QStringView lowerText) {
 }
 
 FileError ReadNumber(QStringView text, qint16& value) {
-    const std::optional<Decimal> decimal = SplitDecimal(text);
+    const std::optional<DecimalNumber> decimal = NumberAlone(text);
     if (!decimal)
         return FileError::TypeMismatch();
     QStringView whole = decimal->whole;
@@ -107,7 +79,7 @@ FileError ReadTrueFalse(QStringView text, qint16& flag) {
         flag = 0;
         return {};
     }
-    const std::optional<Decimal> decimal = SplitDecimal(word);
+    const std::optional<DecimalNumber> decimal = NumberAlone(word);
     if (!decimal)
         return FileError::TypeMismatch();
     flag = IsZero(*decimal) ? 0 : -1;

@@ -2,7 +2,6 @@
 
 #include "GameState.h"
 #include "PlayerIndex.h"
-#include "Utf16Search.h"
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ bool AddsNewPlayer(QStringView answer, AnswerMode answerMode) {
 // Into the storage that the answer had: a sender who changes his answer
 // line after line costs no allocation, one who repeats it costs a compare.
 void StoreAnswer(QString& stored, QStringView answer) {
-    if (EqualUnits(stored, answer))
+    if (stored == answer)
         return;
     if (stored.size() != answer.size())
         stored.resize(answer.size());
@@ -47,7 +46,7 @@ void TakeAnswer(PlayerEntry& player, QStringView answer, AnswerMode answerMode) 
 
 bool IsRemoved(const GameState& state, QStringView answer) {
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
-        if (EqualUnits(state.removedAnswers[i], answer))
+        if (state.removedAnswers[i] == answer)
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "AnnouncePrizes.h"
 
 #include "GameState.h"
+#include "ListEndLine.h"
 #include "RoomPoster.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,7 +17,7 @@ void AnnouncePrizes(const GameState& state, RoomPoster& room) {
         room.Post(prize.prize + u" donated by "_s + prize.donor);
         room.Pause(state.delayLevel);
     }
-    room.Post(u"=o=o=o=o="_s);
+    room.Post(ListEndLine());
     room.Pause(state.delayLevel);
     room.Post(u"Thank you for the donations."_s);
 }

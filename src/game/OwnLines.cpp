@@ -1,7 +1,5 @@
 #include "OwnLines.h"
 
-#include "Utf16Search.h"
-
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,7 +11,8 @@ constexpr QStringView kLineEnd = u"\r\n";
 
 // The last own line stands near the end of a long evening's text: a search
 // from the end that skips ahead by the text's characters finds it at once,
-// and crosses a text without it in a fraction of a plain search.
+// and crosses a text without it in a fraction of a plain search
+// (QStringView::lastIndexOf: bench/README.md).
 qsizetype LastIndexOf(QStringView text, QStringView own, qsizetype before) {
     const qsizetype length = own.size();
     if (length == 0 || length > before)
@@ -25,7 +24,7 @@ qsizetype LastIndexOf(QStringView text, QStringView own, qsizetype before) {
     for (qsizetype at = before - length; at >= 0; at -= shift[text[at].unicode() & 0xFF]) {
         // The ends first, inline: most windows differ there.
         if (text[at] == own[0] && text[at + length - 1] == own[length - 1] &&
-            EqualUnits(text.sliced(at, length), own))
+            text.sliced(at, length) == own)
             return at;
     }
     return -1;

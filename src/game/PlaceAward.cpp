@@ -1,6 +1,7 @@
 #include "PlaceAward.h"
 
 #include "GameState.h"
+#include "ListEndLine.h"
 #include "RoomPoster.h"
 #include "ScoreText.h"
 
@@ -24,7 +25,7 @@ void PostPlaceWinners(const GameState& state, int places, RoomPoster& room) {
         room.Post(place.winner + u" wins "_s + place.prize);
         room.Pause(state.delayLevel);
     }
-    room.Post(u"=o=o=o=o="_s);
+    room.Post(ListEndLine());
 }
 
 void PostWinnersCheer(RoomPoster& room) {

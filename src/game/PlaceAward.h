@@ -10,8 +10,8 @@ class RoomPoster;
 void AwardPlaces(GameState& state, int places);
 
 // "Winners are:", "<winner> wins <prize>" for places 1 to places, each
-// line and the heading followed by a pause of delayLevel, then
-// "=o=o=o=o=". The award and its repeat both post it.
+// line and the heading followed by a pause of delayLevel, then the list's
+// end line. The award and its repeat both post it.
 void PostPlaceWinners(const GameState& state, int places, RoomPoster& room);
 
 // Closes the award: "WTG Winners" and two acute accents.

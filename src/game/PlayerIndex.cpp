@@ -1,18 +1,32 @@
 #include "PlayerIndex.h"
 
 #include "GameState.h"
-#include "Utf16Search.h"
 #include "files/TextRules.h"
 
 #include <QVarLengthArray>
 
 #include <cstdint>
+#include <cstring>
 
 namespace quorvel {
 namespace {
 
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr std::uint64_t kLaneHigh = 0x8000800080008000ULL;
+
+// The four units of text from index at on as one number, the units
+// missing at the end as zero. The tail is put together in a register: a
+// short copy through memory and a wide load of it stall the processor.
+std::uint64_t UnitsWord(QStringView text, qsizetype at) {
+    std::uint64_t word = 0;
+    if (text.size() - at >= 4) {
+        std::memcpy(&word, text.utf16() + at, sizeof word);
+    } else {
+        for (qsizetype i = text.size() - 1; i >= at; --i)
+            word = (word << 16) | text.utf16()[i];
+    }
+    return word;
+}
 
 // Four UTF-16 units with A to Z made a to z, all lanes at once: a lane is
 // upper case when, below 0x8000, it lies from 0x41 to 0x5A.

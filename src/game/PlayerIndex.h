@@ -15,7 +15,8 @@ struct GameState;
 // sender without a pass over the table. Where two entries share a name in
 // lower case, the first one is found, as a pass from the top would. Built
 // for one collection; the table may change whenever the event loop runs,
-// so the index is built afresh after that.
+// so the index is built afresh after that. Hand-made, as a QHash of the
+// lowered names more than doubles the time of a press (bench/README.md).
 class PlayerIndex {
 public:
     explicit PlayerIndex(const GameState& state);

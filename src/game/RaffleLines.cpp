@@ -1,6 +1,7 @@
 #include "RaffleLines.h"
 
 #include "GameState.h"
+#include "ListEndLine.h"
 #include "RoomPoster.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,7 +58,7 @@ void PostRaffleWinners(const GameState& state, RoomPoster& room) {
         room.Post(winner.name + u" - "_s + winner.prize);
         room.Pause(state.delayLevel);
     }
-    room.Post(u"=o=o=o=o="_s);
+    room.Post(ListEndLine());
 }
 
 } // namespace quorvel

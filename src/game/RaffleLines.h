@@ -34,7 +34,7 @@ QStringList WinnerLines(const GameState& state);
 QStringList RedrawLines();
 
 // "Raffle winners were:", "<name> - <prize>" for each winner (a pause of
-// delayLevel after each), "=o=o=o=o=".
+// delayLevel after each), the list's end line.
 void PostRaffleWinners(const GameState& state, RoomPoster& room);
 
 } // namespace quorvel

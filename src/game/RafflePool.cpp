@@ -1,8 +1,7 @@
 #include "RafflePool.h"
 
+#include "ExchangeSort.h"
 #include "GameState.h"
-
-#include <utility>
 
 namespace quorvel {
 namespace {
@@ -22,15 +21,13 @@ bool HasWonBefore(const GameState& state, const QString& name) {
 } // namespace
 
 void BuildRafflePool(GameState& state) {
-    state.rafflePoolCount = 0;
-    for (int p = 1; p <= state.playerCount; ++p) {
-        const int last = ++state.rafflePoolCount;
-        state.rafflePool[last] = {state.players[p].name, false};
-        for (int j = 1; j <= last; ++j) {
-            if (state.rafflePool[last].name < state.rafflePool[j].name)
-                std::swap(state.rafflePool[last], state.rafflePool[j]);
-        }
-    }
+    state.rafflePoolCount = state.playerCount;
+    for (int p = 1; p <= state.playerCount; ++p)
+        state.rafflePool[p] = {state.players[p].name, false};
+    // Entries of one name are alike until they are marked below, so any
+    // order of them is the same pool.
+    ExchangeSort(std::span(state.rafflePool).subspan(1, state.rafflePoolCount),
+                 [](const RaffleEntry& a, const RaffleEntry& b) { return a.name < b.name; });
     for (int e = 1; e <= state.rafflePoolCount; ++e) {
         RaffleEntry& entry = state.rafflePool[e];
         entry.drawn = HasWonBefore(state, entry.name);

@@ -1,6 +1,7 @@
 #include "ScoreReport.h"
 
 #include "GameState.h"
+#include "ListEndLine.h"
 #include "RoomPoster.h"
 #include "ScoreText.h"
 
@@ -15,7 +16,7 @@ void PostScores(const GameState& state, RoomPoster& room) {
         room.Post(player.name + u" - "_s + ScoreText(player.score));
         room.Pause(state.delayLevel);
     }
-    room.Post(u"=o=o=o=o="_s);
+    room.Post(ListEndLine());
 }
 
 } // namespace quorvel

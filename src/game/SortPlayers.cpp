@@ -1,18 +1,13 @@
 #include "SortPlayers.h"
 
+#include "ExchangeSort.h"
 #include "GameState.h"
-
-#include <utility>
 
 namespace quorvel {
 
 void SortPlayers(GameState& state) {
-    for (int i = 1; i < state.playerCount; ++i) {
-        for (int j = i + 1; j <= state.playerCount; ++j) {
-            if (state.players[i].score < state.players[j].score)
-                std::swap(state.players[i], state.players[j]);
-        }
-    }
+    ExchangeSort(std::span(state.players).subspan(1, state.playerCount),
+                 [](const PlayerEntry& a, const PlayerEntry& b) { return a.score > b.score; });
 }
 
 } // namespace quorvel

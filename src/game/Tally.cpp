@@ -1,8 +1,7 @@
 #include "Tally.h"
 
+#include "ExchangeSort.h"
 #include "GameState.h"
-
-#include <utility>
 
 namespace quorvel {
 namespace {
@@ -26,12 +25,8 @@ void CountAnswer(GameState& state, const QString& lowerAnswer) {
 }
 
 void SortTally(GameState& state) {
-    for (int i = 1; i < state.tallyPointer; ++i) {
-        for (int j = i + 1; j <= state.tallyPointer; ++j) {
-            if (state.answerTally[i].count < state.answerTally[j].count)
-                std::swap(state.answerTally[i], state.answerTally[j]);
-        }
-    }
+    ExchangeSort(std::span(state.answerTally).subspan(1, state.tallyPointer),
+                 [](const TallyEntry& a, const TallyEntry& b) { return a.count > b.count; });
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -14,7 +13,7 @@ namespace quorvel {
 // The index of the first unit from `from` on that equals `unit`, or -1.
 // Inline and eight units at a time: the collection looks for a colon and a
 // line end in every line of a text of megabytes, where a library call per
-// short line costs more than the search.
+// short line costs more than the search (QStringView::indexOf: bench/README.md).
 inline qsizetype IndexOfUnit(QStringView text, qsizetype from, char16_t unit) {
     const char16_t* const begin = text.utf16();
     const char16_t* at = begin + from;
@@ -35,37 +34,11 @@ inline qsizetype IndexOfUnit(QStringView text, qsizetype from, char16_t unit) {
     return -1;
 }
 
-// Whether text begins with prefix, unit for unit, without a library call.
+// Whether text begins with prefix, unit for unit, without a library call
+// on every line (QStringView::startsWith: bench/README.md).
 inline bool StartsWithUnits(QStringView text, QStringView prefix) {
     return text.size() >= prefix.size() &&
            std::memcmp(text.utf16(), prefix.utf16(), size_t(prefix.size()) * 2) == 0;
-}
-
-// The four units of text from index at on as one number, the units
-// missing at the end as zero. The tail is put together in a register: a
-// short copy through memory and a wide load of it stall the processor.
-inline std::uint64_t UnitsWord(QStringView text, qsizetype at) {
-    std::uint64_t word = 0;
-    if (text.size() - at >= 4) {
-        std::memcpy(&word, text.utf16() + at, sizeof word);
-    } else {
-        for (qsizetype i = text.size() - 1; i >= at; --i)
-            word = (word << 16) | text.utf16()[i];
-    }
-    return word;
-}
-
-// Whether two texts are equal unit for unit, four at a time and inline: the
-// texts compared in a collection are a few characters long, shorter than a
-// library call is worth.
-inline bool EqualUnits(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype at = 0; at < a.size(); at += 4) {
-        if (UnitsWord(a, at) != UnitsWord(b, at))
-            return false;
-    }
-    return true;
 }
 
 } // namespace quorvel

@@ -1,3 +1,4 @@
+#include "files/DecimalNumber.h"
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
 #include "files/SectionFormat.h"
@@ -11,6 +12,8 @@ class TestSectionFormat : public QObject {
     Q_OBJECT
 
 private slots:
+    void decimalParts_data();
+    void decimalParts();
     void numbers_data();
     void numbers();
     void trueFalse_data();
@@ -25,6 +28,36 @@ private slots:
     void readingPastTheEndFails();
     void writerEndsEveryLineWithCrLfInWindows1252();
 };
+
+// Sign, digits ahead of and behind the point, and what is left, "none"
+// when no number starts the text.
+void TestSectionFormat::decimalParts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("spaces ahead and behind")
+        << u"  7 "_s << QStringList{u"+"_s, u"7"_s, {}, u" "_s};
+    QTest::newRow("all parts") << u"-12.50x"_s << QStringList{u"-"_s, u"12"_s, u"50"_s, u"x"_s};
+    QTest::newRow("fraction only") << u"+.5 rest"_s << QStringList{u"+"_s, {}, u"5"_s, u" rest"_s};
+    QTest::newRow("point taken, comma left")
+        << u"4.,2"_s << QStringList{u"+"_s, u"4"_s, {}, u",2"_s};
+    QTest::newRow("space behind the sign") << u"- 1"_s << QStringList{u"none"_s};
+    QTest::newRow("point alone") << u"."_s << QStringList{u"none"_s};
+    QTest::newRow("tab ahead") << u"\t1"_s << QStringList{u"none"_s};
+    QTest::newRow("word") << u"x1"_s << QStringList{u"none"_s};
+}
+
+void TestSectionFormat::decimalParts() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+
+    const std::optional<DecimalNumber> number = ReadDecimalNumber(text);
+    const QStringList read =
+        number ? QStringList{number->negative ? u"-"_s : u"+"_s, number->whole.toString(),
+                             number->fraction.toString(), number->rest.toString()}
+               : QStringList{u"none"_s};
+    QCOMPARE(read, parts);
+}
 
 void TestSectionFormat::numbers_data() {
     QTest::addColumn<QString>("text");

@@ -46,11 +46,28 @@ class tst_Raffle : public QObject {
     Q_OBJECT
 
 private slots:
+    void poolIsSortedByCharacterCode_data() {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QStringList>("pool");
+        QTest::newRow("by character code")
+            << QStringList{u"bob"_s, u"Zed"_s, u"Ann"_s, u"\u00C4da"_s, u"ann"_s, u"Bob"_s}
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Zed"_s, u"ann"_s, u"bob"_s, u"\u00C4da"_s};
+        QTest::newRow("equal names")
+            << QStringList{u"Bob"_s, u"Ann"_s, u"Bob"_s, u"ann"_s, u"Ann"_s}
+            << QStringList{u"Ann"_s, u"Ann"_s, u"Bob"_s, u"Bob"_s, u"ann"_s};
+        QTest::newRow("descending turns round")
+            << QStringList{u"Dee"_s, u"Cid"_s, u"Bob"_s, u"Ann"_s}
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s};
+        QTest::newRow("ascending stays") << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s}
+                                         << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s};
+        QTest::newRow("no players") << QStringList() << QStringList();
+    }
     void poolIsSortedByCharacterCode() {
-        auto state = StateWith({u"bob"_s, u"Zed"_s, u"Ann"_s, u"\u00C4da"_s, u"ann"_s, u"Bob"_s});
+        QFETCH(QStringList, players);
+        QFETCH(QStringList, pool);
+        auto state = StateWith(players);
         BuildRafflePool(*state);
-        QCOMPARE(PoolOf(*state),
-                 (QStringList{u"Ann"_s, u"Bob"_s, u"Zed"_s, u"ann"_s, u"bob"_s, u"\u00C4da"_s}));
+        QCOMPARE(PoolOf(*state), pool);
     }
 
     void poolMarksEarlierAndReplacedWinners() {

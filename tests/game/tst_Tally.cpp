@@ -59,6 +59,22 @@ private slots:
             << QStringList{u"red=2"_s, u"blue=2"_s, u"green=1"_s};
         QTest::newRow("spaces inside count") << QStringList{u"new york"_s, u"newyork"_s}
                                              << QStringList{u"new york=1"_s, u"newyork=1"_s};
+        QTest::newRow("all equal stay") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+                                        << QStringList{u"a=1"_s, u"b=1"_s, u"c=1"_s, u"d=1"_s};
+        QTest::newRow("two ties, leaders first")
+            << QStringList{u"a"_s, u"a"_s, u"b"_s, u"c"_s, u"c"_s, u"d"_s}
+            << QStringList{u"a=2"_s, u"c=2"_s, u"b=1"_s, u"d=1"_s};
+        QTest::newRow("two ties, leaders second")
+            << QStringList{u"a"_s, u"b"_s, u"b"_s, u"c"_s, u"d"_s, u"d"_s}
+            << QStringList{u"b=2"_s, u"d=2"_s, u"c=1"_s, u"a=1"_s};
+        QTest::newRow("three ties of two")
+            << QStringList{u"a"_s, u"b"_s, u"b"_s, u"b"_s, u"c"_s, u"c"_s,
+                           u"d"_s, u"d"_s, u"d"_s, u"e"_s, u"f"_s, u"f"_s}
+            << QStringList{u"b=3"_s, u"d=3"_s, u"c=2"_s, u"f=2"_s, u"e=1"_s, u"a=1"_s};
+        QTest::newRow("a tie of three on top")
+            << QStringList{u"a"_s, u"b"_s, u"b"_s, u"b"_s, u"c"_s,
+                           u"c"_s, u"c"_s, u"d"_s, u"d"_s, u"d"_s}
+            << QStringList{u"b=3"_s, u"c=3"_s, u"d=3"_s, u"a=1"_s};
     }
     void tally() {
         QFETCH(QStringList, answers);
@@ -100,6 +116,32 @@ private slots:
             << QStringList{u"Bob"_s, u"Ann"_s};
         QTest::newRow("one player")
             << QStringList{u"Ann"_s} << QList<float>{0} << QStringList{u"Ann"_s};
+        QTest::newRow("all equal stay")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s} << QList<float>{1, 1, 1, 1}
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s};
+        QTest::newRow("ascending turns round")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s} << QList<float>{1, 2, 3, 4}
+            << QStringList{u"Dee"_s, u"Cid"_s, u"Bob"_s, u"Ann"_s};
+        QTest::newRow("tie at the bottom turns round")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s} << QList<float>{0, 0, 5}
+            << QStringList{u"Cid"_s, u"Bob"_s, u"Ann"_s};
+        QTest::newRow("tie at the top keeps its order")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s} << QList<float>{0, 3, 3}
+            << QStringList{u"Bob"_s, u"Cid"_s, u"Ann"_s};
+        QTest::newRow("two ties interleaved")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s} << QList<float>{1, 2, 1, 2}
+            << QStringList{u"Bob"_s, u"Dee"_s, u"Cid"_s, u"Ann"_s};
+        QTest::newRow("tenths interleaved") << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s}
+                                            << QList<float>{2.0f, 2.1f, 2.0f, 2.1f}
+                                            << QStringList{u"Bob"_s, u"Dee"_s, u"Cid"_s, u"Ann"_s};
+        QTest::newRow("ties behind a leader stay")
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s} << QList<float>{5, 1, 1, 1}
+            << QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dee"_s};
+        QTest::newRow("three ties of three sizes")
+            << QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s, u"P7"_s, u"P8"_s}
+            << QList<float>{1, 3, 1, 2, 3, 2, 1, 3}
+            << QStringList{u"P2"_s, u"P5"_s, u"P8"_s, u"P6"_s, u"P4"_s, u"P1"_s, u"P7"_s, u"P3"_s};
+        QTest::newRow("no players") << QStringList() << QList<float>() << QStringList();
     }
     void sortPlayers() {
         QFETCH(QStringList, names);
