@@ -5,8 +5,8 @@
 #include "MainControls.h"
 #include "MainView.h"
 #include "Ticker.h"
-#include "Version.h"
 #include "files/Settings.h"
+#include "game/Version.h"
 #include "link/WApi.h"
 
 #include <array>
