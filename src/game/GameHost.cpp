@@ -2,7 +2,6 @@
 
 #include "GameState.h"
 #include "InitGameState.h"
-#include "MainControls.h"
 #include "MainView.h"
 #include "Ticker.h"
 #include "files/Settings.h"

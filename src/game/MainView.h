@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
+
 namespace quorvel {
 
 enum class Button {
@@ -54,6 +56,11 @@ enum class Menu {
     StayOnTop,
     About,
 };
+
+// Indexed by delay level.
+inline constexpr std::array kDelayItems = {Menu::Zero, Menu::One, Menu::Two, Menu::Three};
+// Indexed by answer mode - 1.
+inline constexpr std::array kModeItems = {Menu::First, Menu::Last, Menu::Flagged};
 
 // The windows that the Edit menu opens in place of the main window.
 enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };

@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "Fonts.h"
+#include "MainControls.h"
 #include "QtDialogs.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -11,7 +12,6 @@
 #include "frmSubs.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "game/MainControls.h"
 #include "macros/MacroButtons.h"
 
 #include <QApplication>

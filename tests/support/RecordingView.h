@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MainControls.h"
+#include "ui/MainControls.h"
 
 #include <QList>
 #include <QMap>
