@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include "Flag.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "MacroFile.h"
@@ -90,7 +89,7 @@ FileError ReadSettingsSection(LineReader& in, StoredSettings& state,
     state.delayLevel = 0;
     state.windowLeft = 0;
     state.windowTop = 0;
-    state.stayOnTop = kFalse;
+    state.stayOnTop = false;
     QString line;
     do {
         FileError error = in.ReadLine(line);

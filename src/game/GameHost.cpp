@@ -151,7 +151,7 @@ void GameHost::ModeItemClick(qint16 mode) {
 void GameHost::StayOnTopClick() {
     const bool onTop = !view.IsMenuChecked(Menu::StayOnTop);
     view.SetMenuChecked(Menu::StayOnTop, onTop);
-    state.stayOnTop = onTop ? kTrue : kFalse;
+    state.stayOnTop = onTop;
     view.SetStayOnTop(onTop);
 }
 

@@ -1,5 +1,4 @@
 #include "RecordingFileUi.h"
-#include "files/Flag.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
 #include "support/TestFiles.h"
@@ -117,7 +116,7 @@ void TestSettings::hostedFileReadsAndWritesBackUnchanged() {
     QCOMPARE(state->delayLevel, qint16(3));
     QCOMPARE(state->windowLeft, qint16(7800));
     QCOMPARE(state->windowTop, qint16(-120));
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
     QCOMPARE(state->substitutions[1], u"Caf\u00E9 Lounge"_s);
     QCOMPARE(state->substitutions[9], u"\u00B0 the end \u00B9"_s);
     QCOMPARE(state->macros[1].name, u"Welcome"_s);
@@ -193,7 +192,7 @@ void TestSettings::headerAndKeysInAnyCase() {
     QCOMPARE(state->delayLevel, qint16(1));
     QCOMPARE(state->windowLeft, qint16(15));
     QCOMPARE(state->windowTop, qint16(30));
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
     QVERIFY(folder.ui.events.isEmpty());
 }
 
@@ -203,7 +202,7 @@ void TestSettings::sectionWithoutOnTopLeavesItFalse() {
     auto state = FreshState();
 
     QVERIFY(folder.Read(*state));
-    QCOMPARE(state->stayOnTop, kFalse);
+    QVERIFY(!state->stayOnTop);
     QCOMPARE(state->delayLevel, qint16(0));
     QCOMPARE(state->answerMode, qint16(1));
 }
@@ -263,7 +262,7 @@ void TestSettings::missingMacroFileGoesOn() {
     QCOMPARE(folder.ui.messages.size(), 1);
     QCOMPARE(folder.ui.messages[0].title, u"Problem with Macro File"_s);
     QCOMPARE(state->macroFilePath, macroPath);
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
 
     const QByteArray written = folder.Write(*state, QPoint(10, 10));
     const QByteArray macroLine = "MacroFile=" + macroPath.toLatin1() + "\r\n";
