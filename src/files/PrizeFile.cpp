@@ -138,17 +138,17 @@ void WritePrizeSections(LineWriter& out, const PrizeLists& lists) {
     out.WriteLine(u"");
 }
 
-FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui) {
+FileOutcome ReadPrizeFile(PrizeLists& lists) {
     if (lists.prizeFilePath.isEmpty())
-        return {};
-    return LoadLines(ui, FileTask::ReadPrizeFile, lists.prizeFilePath, [&lists](LineReader& in) {
+        return {FileTask::ReadPrizeFile, QString(), {}};
+    return LoadLines(FileTask::ReadPrizeFile, lists.prizeFilePath, [&lists](LineReader& in) {
         ReadPrizeSections(in, lists);
         return FileError{};
     });
 }
 
-FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui) {
-    return SaveLines(ui, lists.prizeFilePath, lists.prizeFilePath,
+FileOutcome WritePrizeFile(const PrizeLists& lists) {
+    return SaveLines(lists.prizeFilePath, lists.prizeFilePath,
                      [&lists](LineWriter& out) { WritePrizeSections(out, lists); });
 }
 

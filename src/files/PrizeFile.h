@@ -1,21 +1,20 @@
 #pragma once
 
-#include "FileError.h"
+#include "FileOutcome.h"
 #include "PrizeLists.h"
 
 namespace quorvel {
 
-class FileUi;
 class LineReader;
 class LineWriter;
 
 enum class PrizeList { Master, Game, Raffle };
 
 // The prize file at prizeFilePath: the master list, the prizes by place and
-// the raffle prizes. Failures are reported in a message box and returned; the
-// program goes on.
-FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui);
-FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui);
+// the raffle prizes. With no prize file set the read reads nothing. A failed
+// read keeps what was read before the failure; the program goes on.
+FileOutcome ReadPrizeFile(PrizeLists& lists);
+FileOutcome WritePrizeFile(const PrizeLists& lists);
 
 // The lines of a prize file: its three sections; every other line is passed
 // over.

@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "InitGameState.h"
 #include "MainView.h"
+#include "StartupFiles.h"
 #include "Ticker.h"
 #include "files/Settings.h"
 #include "game/Version.h"
@@ -60,7 +61,7 @@ GameHost::LoadResult GameHost::Load() {
 bool GameHost::InitGameState() {
     ResetGameState(state);
     link.Register();
-    return ReadSettings(state, environment.programFolder, view);
+    return ReadStartupFiles(state, environment.programFolder, view);
 }
 
 void GameHost::SetStartupButtons() {
@@ -100,7 +101,7 @@ void GameHost::Unload() {
     view.SetPointer(Pointer::SizeNS);
     link.Close();
     view.SetPointer(Pointer::SizeNWSE);
-    WriteSettings(state, environment.programFolder, view.WindowPlaceTwips(), view);
+    view.ShowFileFailure(WriteSettings(state, environment.programFolder, view.WindowPlaceTwips()));
     view.SetPointer(Pointer::SizeWE);
 }
 

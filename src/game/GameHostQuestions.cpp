@@ -6,7 +6,6 @@
 #include "HostName.h"
 #include "MainView.h"
 #include "QuestionFile.h"
-#include "files/FileFailureText.h"
 #include "link/WApi.h"
 
 namespace quorvel {
@@ -38,9 +37,7 @@ void GameHost::LoadQuestions() {
     state.questionFilePath = dialogFileName;
     const QuestionFileResult read = ReadQuestionFile(state, dialogFileName);
     if (read.error.IsError()) {
-        const FailureMessage failure =
-            FailureMessageFor(FileTask::ReadQuestionFile, read.error, dialogFileName);
-        view.ShowMessage(failure.text, failure.title);
+        view.ShowFileFailure({FileTask::ReadQuestionFile, dialogFileName, read.error});
         view.SetPointer(Pointer::Default);
         return;
     }

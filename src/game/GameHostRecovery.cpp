@@ -10,7 +10,6 @@
 #include "MainView.h"
 #include "QuestionFile.h"
 #include "SortPlayers.h"
-#include "files/FileFailureText.h"
 #include "link/WApi.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,9 +60,7 @@ void GameHost::RecoverGame() {
     const QString logPath = LogFilePath(environment.programFolder);
     const RecoveryFiles files = ReadRecoveryFiles(logPath);
     if (files.error.IsError()) {
-        const FailureMessage failure =
-            FailureMessageFor(FileTask::ReadQuestionFile, files.error, QString());
-        view.ShowMessage(failure.text, failure.title);
+        view.ShowFileFailure({FileTask::ReadQuestionFile, QString(), files.error});
         view.SetButtonCaption(Button::Start, startCaption);
         view.SetButtonEnabled(Button::Start, startEnabled);
         view.SetText(TextBox::MacroGuide, u"Recovery Failed"_s);

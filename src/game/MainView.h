@@ -1,6 +1,7 @@
 #pragma once
 
-#include "files/FileUi.h"
+#include "FileOperationView.h"
+#include "ScreenUi.h"
 
 #include <QPoint>
 #include <QString>
@@ -67,7 +68,7 @@ enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };
 
 // The main window's controls as the game logic sets them. The Qt window
 // implements it; tests record it.
-class MainView : public FileUi {
+class MainView : public ScreenUi, public FileOperationView {
 public:
     virtual void SetButtonEnabled(Button button, bool enabled) = 0;
     virtual bool IsButtonEnabled(Button button) const = 0;

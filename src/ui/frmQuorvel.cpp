@@ -1,6 +1,7 @@
 #include "frmQuorvel.h"
 
 #include "FileDialogs.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
 #include "MainControls.h"
 #include "QtDialogs.h"
@@ -133,6 +134,14 @@ void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
 
 void frmQuorvel::SetPointer(Pointer pointer) {
     SetScreenPointer(pointer);
+}
+
+FileOutcome frmQuorvel::RunFileOperation(const std::function<FileOutcome()>& operation) {
+    return quorvel::RunFileOperation(*this, operation);
+}
+
+void frmQuorvel::ShowFileFailure(const FileOutcome& outcome) {
+    quorvel::ShowFileFailure(*this, outcome);
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "frmSubs.h"
 
 #include "EditorBoxes.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
 #include "GlyphKeys.h"
 #include "QtDialogs.h"
@@ -64,7 +65,7 @@ void frmSubs::closeEvent(QCloseEvent* event) {
     if (subsChanged) {
         if (table.macroFilePath.isEmpty())
             table.macroFilePath = u"untitled Macro.txt"_s;
-        WriteMacroFile(table, dialogs);
+        RunFileOperation(dialogs, [this] { return WriteMacroFile(table); });
     }
     event->accept();
     emit closed();

@@ -1,6 +1,7 @@
 #include "RecordingFileUi.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
+#include "game/StartupFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -30,9 +31,9 @@ struct Folder {
 
     QString IniPath() const { return dir.filePath(u"quorvel.ini"_s); }
     void Put(const QByteArray& bytes) const { WriteFile(IniPath(), bytes); }
-    bool Read(StoredSettings& state) { return ReadSettings(state, dir.path(), ui); }
+    bool Read(StoredSettings& state) { return ReadStartupFiles(state, dir.path(), ui); }
     QByteArray Write(const StoredSettings& state, QPoint place) {
-        WriteSettings(state, dir.path(), place, ui);
+        ui.ShowFileFailure(WriteSettings(state, dir.path(), place));
         return ReadFile(IniPath());
     }
 };

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(state.macroFilePath, u"untitled Macro.txt"_s);
         GameState read;
         read.macroFilePath = Untitled();
-        QVERIFY(!ReadMacroFile(read, dialogs).IsError());
+        QVERIFY(!ReadMacroFile(read).IsError());
         QCOMPARE(read.substitutions[2], u"two"_s);
         QCOMPARE(read.substitutions[9], u"nine"_s);
         QCOMPARE(read.macros[4].text, u"Say %sub0%\r\n"_s);
