@@ -44,6 +44,7 @@ public:
 
     // The editor windows work on the lists of the game state directly.
     GameState& State() { return state; }
+    const QString& ProgramFolder() const { return environment.programFolder; }
 
     LoadResult Load();
     void Unload();

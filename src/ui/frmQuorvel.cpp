@@ -117,7 +117,7 @@ void frmQuorvel::OpenEditor(Editor editor) {
         ShowInstead(this, new frmMacro(game->State(), dialogFolder, this));
         break;
     case Editor::Substitutions:
-        ShowInstead(this, new frmSubs(game->State(), dialogFolder, this));
+        ShowInstead(this, new frmSubs(game->State(), game->ProgramFolder(), dialogFolder, this));
         break;
     case Editor::Prizes:
         ShowInstead(this, new frmPrizes(game->State(), dialogFolder, this));
