@@ -3,6 +3,10 @@
 #include "FileOutcome.h"
 #include "PrizeLists.h"
 
+#include <QStringView>
+
+#include <optional>
+
 namespace quorvel {
 
 class LineReader;
@@ -24,9 +28,8 @@ void ReadPrizeSections(LineReader& in, PrizeLists& lists);
 // the file, at the list's capacity, or after an entry with an empty prize.
 void ReadPrizeList(LineReader& in, PrizeLists& lists, PrizeList list);
 
-// Hands the file to the prize list that header begins; false when it begins
-// none of them.
-bool ReadPrizeSectionAt(const QString& header, LineReader& in, PrizeLists& lists);
+// The prize list whose section the line begins; none for any other line.
+std::optional<PrizeList> PrizeListBegunBy(QStringView line);
 
 // [Prizes], [Game Prizes] and [Raffle Prizes].
 void WritePrizeSections(LineWriter& out, const PrizeLists& lists);

@@ -97,7 +97,11 @@ FileError SettingsReader::ReadSectionAt(const QString& line, StoredSettings& sta
     }
     if (BeginsWith(line, u"[macro"))
         return ReadMacroBlocks(in, line, state);
-    if (!ReadPrizeSectionAt(line, in, state) && BeginsWith(line, u"[substitutions]"))
+    if (const std::optional<PrizeList> list = PrizeListBegunBy(line)) {
+        ReadPrizeList(in, state, *list);
+        return {};
+    }
+    if (BeginsWith(line, u"[substitutions]"))
         return ReadSubstitutions(in, state);
     return {};
 }
