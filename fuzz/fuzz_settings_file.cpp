@@ -13,11 +13,9 @@ namespace {
 
 // Paths named in the input are kept but never opened: the input must not
 // reach out to the machine's own files.
-const NamedFileReaders kNoFiles{[](MacroTable&) {}, [](PrizeLists&) {}};
-
 FileError ReadSettingsBytes(const QByteArray& bytes, StoredSettings& state) {
     LineReader in(bytes);
-    return ReadSettingsSections(in, state, kNoFiles);
+    return ReadSettingsSections(in, state);
 }
 
 void WriteSettingsBytes(LineWriter& out, const StoredSettings& state) {

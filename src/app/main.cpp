@@ -2,11 +2,11 @@
 #include "game/Clock.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "game/QtTicker.h"
-#include "game/SingleInstance.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
+#include "system/QtTicker.h"
+#include "system/SingleInstance.h"
 #include "ui/AppIcon.h"
 #include "ui/frmQuorvel.h"
 

@@ -1,45 +1,27 @@
 #include "FileOperation.h"
 
 #include "FileBytes.h"
-#include "FileUi.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 
 namespace quorvel {
 
-FileError RunFileOperation(FileUi& ui, FileTask task, const QString& fileName,
-                           const std::function<FileError()>& operation, Hourglass hourglass) {
-    if (hourglass == Hourglass::Show)
-        ui.SetPointer(Pointer::Hourglass);
-    const FileError error = operation();
-    if (hourglass == Hourglass::Show)
-        ui.SetPointer(Pointer::Default);
-    if (error.IsError()) {
-        const FailureMessage message = FailureMessageFor(task, error, fileName);
-        ui.ShowMessage(message.text, message.title);
-    }
-    return error;
-}
-
-FileError LoadLines(FileUi& ui, FileTask task, const QString& path,
-                    const std::function<FileError(LineReader&)>& read) {
-    return RunFileOperation(ui, task, path, [&] {
-        QByteArray bytes;
-        if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
-            return error;
+FileOutcome LoadLines(FileTask task, const QString& path,
+                      const std::function<FileError(LineReader&)>& read) {
+    QByteArray bytes;
+    FileError error = ReadFileBytes(path, bytes);
+    if (!error.IsError()) {
         LineReader in(bytes);
-        return read(in);
-    });
+        error = read(in);
+    }
+    return {task, path, error};
 }
 
-FileError SaveLines(FileUi& ui, const QString& path, const QString& shownName,
-                    const std::function<void(LineWriter&)>& write, Hourglass hourglass) {
-    const auto save = [&] {
-        LineWriter out;
-        write(out);
-        return WriteFileBytes(path, out.Bytes());
-    };
-    return RunFileOperation(ui, FileTask::Write, shownName, save, hourglass);
+FileOutcome SaveLines(const QString& path, const QString& shownName,
+                      const std::function<void(LineWriter&)>& write) {
+    LineWriter out;
+    write(out);
+    return {FileTask::Write, shownName, WriteFileBytes(path, out.Bytes())};
 }
 
 } // namespace quorvel

@@ -5,6 +5,8 @@
 #include "LineWriter.h"
 #include "SectionFormat.h"
 
+#include <QDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -133,16 +135,20 @@ void WriteMacroSections(LineWriter& out, const MacroTable& table) {
     out.WriteLine(u"");
 }
 
-FileError ReadMacroFile(MacroTable& table, FileUi& ui) {
+FileOutcome ReadMacroFile(MacroTable& table) {
     if (table.macroFilePath.isEmpty())
-        return {};
-    return LoadLines(ui, FileTask::ReadMacroFile, table.macroFilePath,
+        return {FileTask::ReadMacroFile, QString(), {}};
+    return LoadLines(FileTask::ReadMacroFile, table.macroFilePath,
                      [&table](LineReader& in) { return ReadMacroSections(in, table); });
 }
 
-FileError WriteMacroFile(const MacroTable& table, FileUi& ui) {
-    return SaveLines(ui, table.macroFilePath, table.macroFilePath,
+FileOutcome WriteMacroFile(const MacroTable& table) {
+    return SaveLines(table.macroFilePath, table.macroFilePath,
                      [&table](LineWriter& out) { WriteMacroSections(out, table); });
+}
+
+QString UntitledMacroFilePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(u"untitled Macro.txt"_s);
 }
 
 } // namespace quorvel

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "FileError.h"
+#include "FileOutcome.h"
 #include "MacroTable.h"
 
 #include <QString>
 
 namespace quorvel {
 
-class FileUi;
 class LineReader;
 class LineWriter;
 
 // The macro file at macroFilePath: the ten substitutions and the 40 macros.
-// Failures are reported in a message box and returned; the program goes on.
-FileError ReadMacroFile(MacroTable& table, FileUi& ui);
-FileError WriteMacroFile(const MacroTable& table, FileUi& ui);
+// With no macro file set the read reads nothing. A failed read keeps what
+// was read before the failure; the program goes on.
+FileOutcome ReadMacroFile(MacroTable& table);
+FileOutcome WriteMacroFile(const MacroTable& table);
+
+// Where the substitution editor saves when no macro file is set: the
+// program's folder, so that the next start finds it wherever it was started.
+QString UntitledMacroFilePath(const QString& programFolder);
 
 // The lines of a macro file: its [Substitutions] section and its runs of
 // macro blocks; every other line is passed over.

@@ -104,23 +104,22 @@ void ReadPrizeList(LineReader& in, PrizeLists& lists, PrizeList list) {
     }
 }
 
-bool ReadPrizeSectionAt(const QString& header, LineReader& in, PrizeLists& lists) {
-    if (BeginsWith(header, u"[prizes]"))
-        ReadPrizeList(in, lists, PrizeList::Master);
-    else if (BeginsWith(header, u"[game prizes]"))
-        ReadPrizeList(in, lists, PrizeList::Game);
-    else if (BeginsWith(header, u"[raffle prizes]"))
-        ReadPrizeList(in, lists, PrizeList::Raffle);
-    else
-        return false;
-    return true;
+std::optional<PrizeList> PrizeListBegunBy(QStringView line) {
+    if (BeginsWith(line, u"[prizes]"))
+        return PrizeList::Master;
+    if (BeginsWith(line, u"[game prizes]"))
+        return PrizeList::Game;
+    if (BeginsWith(line, u"[raffle prizes]"))
+        return PrizeList::Raffle;
+    return std::nullopt;
 }
 
 void ReadPrizeSections(LineReader& in, PrizeLists& lists) {
     QString line;
     while (!in.AtEnd()) {
         in.ReadLine(line);
-        ReadPrizeSectionAt(line, in, lists);
+        if (const std::optional<PrizeList> list = PrizeListBegunBy(line))
+            ReadPrizeList(in, lists, *list);
     }
 }
 
@@ -138,17 +137,17 @@ void WritePrizeSections(LineWriter& out, const PrizeLists& lists) {
     out.WriteLine(u"");
 }
 
-FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui) {
+FileOutcome ReadPrizeFile(PrizeLists& lists) {
     if (lists.prizeFilePath.isEmpty())
-        return {};
-    return LoadLines(ui, FileTask::ReadPrizeFile, lists.prizeFilePath, [&lists](LineReader& in) {
+        return {FileTask::ReadPrizeFile, QString(), {}};
+    return LoadLines(FileTask::ReadPrizeFile, lists.prizeFilePath, [&lists](LineReader& in) {
         ReadPrizeSections(in, lists);
         return FileError{};
     });
 }
 
-FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui) {
-    return SaveLines(ui, lists.prizeFilePath, lists.prizeFilePath,
+FileOutcome WritePrizeFile(const PrizeLists& lists) {
+    return SaveLines(lists.prizeFilePath, lists.prizeFilePath,
                      [&lists](LineWriter& out) { WritePrizeSections(out, lists); });
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "FileError.h"
+#include "FileOutcome.h"
 #include "PrizeLists.h"
+
+#include <QStringView>
+
+#include <optional>
 
 namespace quorvel {
 
-class FileUi;
 class LineReader;
 class LineWriter;
 
 enum class PrizeList { Master, Game, Raffle };
 
 // The prize file at prizeFilePath: the master list, the prizes by place and
-// the raffle prizes. Failures are reported in a message box and returned; the
-// program goes on.
-FileError ReadPrizeFile(PrizeLists& lists, FileUi& ui);
-FileError WritePrizeFile(const PrizeLists& lists, FileUi& ui);
+// the raffle prizes. With no prize file set the read reads nothing. A failed
+// read keeps what was read before the failure; the program goes on.
+FileOutcome ReadPrizeFile(PrizeLists& lists);
+FileOutcome WritePrizeFile(const PrizeLists& lists);
 
 // The lines of a prize file: its three sections; every other line is passed
 // over.
@@ -25,9 +28,8 @@ void ReadPrizeSections(LineReader& in, PrizeLists& lists);
 // the file, at the list's capacity, or after an entry with an empty prize.
 void ReadPrizeList(LineReader& in, PrizeLists& lists, PrizeList list);
 
-// Hands the file to the prize list that header begins; false when it begins
-// none of them.
-bool ReadPrizeSectionAt(const QString& header, LineReader& in, PrizeLists& lists);
+// The prize list whose section the line begins; none for any other line.
+std::optional<PrizeList> PrizeListBegunBy(QStringView line);
 
 // [Prizes], [Game Prizes] and [Raffle Prizes].
 void WritePrizeSections(LineWriter& out, const PrizeLists& lists);

@@ -69,20 +69,20 @@ FileError ReadNumber(QStringView text, qint16& value) {
     return {};
 }
 
-FileError ReadTrueFalse(QStringView text, qint16& flag) {
+FileError ReadTrueFalse(QStringView text, bool& flag) {
     const QStringView word = TrimSpaces(text);
     if (word.compare(u"true", Qt::CaseInsensitive) == 0) {
-        flag = -1;
+        flag = true;
         return {};
     }
     if (word.compare(u"false", Qt::CaseInsensitive) == 0) {
-        flag = 0;
+        flag = false;
         return {};
     }
     const std::optional<DecimalNumber> decimal = NumberAlone(word);
     if (!decimal)
         return FileError::TypeMismatch();
-    flag = IsZero(*decimal) ? 0 : -1;
+    flag = !IsZero(*decimal);
     return {};
 }
 
@@ -91,8 +91,8 @@ QString NumberText(qint16 value) {
     return QChar(value < 0 ? u'-' : u' ') + digits + u' ';
 }
 
-QString TrueFalseText(qint16 flag) {
-    return flag != 0 ? QStringLiteral("True") : QStringLiteral("False");
+QString TrueFalseText(bool flag) {
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 bool SortsAfterSpace(const QString& text) {

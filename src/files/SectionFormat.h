@@ -21,13 +21,13 @@ bool BeginsWith(QStringView line, QStringView lowerText);
 // 16-bit range.
 FileError ReadNumber(QStringView text, qint16& value);
 
-// "True" or "False" in any case, or a number (0 is false). Gives -1 or 0.
-FileError ReadTrueFalse(QStringView text, qint16& flag);
+// "True" or "False" in any case, or a number (0 is false).
+FileError ReadTrueFalse(QStringView text, bool& flag);
 
 // A sign place (space or "-"), the digits and one space: " 2 ", "-15 ".
 QString NumberText(qint16 value);
 
-QString TrueFalseText(qint16 flag);
+QString TrueFalseText(bool flag);
 
 // A text is worth writing when it sorts after a single space: not empty, not
 // one space, not starting with a control character.

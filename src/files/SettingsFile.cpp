@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include "Flag.h"
 #include "LineReader.h"
 #include "LineWriter.h"
 #include "MacroFile.h"
@@ -31,7 +30,18 @@ QStringView ValueOf(QStringView line, QStringView key) {
     return line.size() > key.size() ? line.sliced(key.size() + 1) : QStringView();
 }
 
-FileError ReadSettingsLine(QStringView line, StoredSettings& state, const NamedFileReaders& files) {
+// A key missing from a section leaves its setting at 0 or false.
+void ClearSettings(SettingsRecord& settings) {
+    settings.answerMode = 0;
+    settings.delayLevel = 0;
+    settings.windowLeft = 0;
+    settings.windowTop = 0;
+    settings.stayOnTop = false;
+}
+
+// A path line sets its path and names its file, unless the path is empty.
+FileError ReadSettingsLine(QStringView line, StoredSettings& state, NamedFile& named) {
+    named = NamedFile::None;
     for (const NumberKey& number : kNumberKeys) {
         if (BeginsWith(line, number.key))
             return ReadNumber(ValueOf(line, number.key), state.*number.field);
@@ -40,22 +50,13 @@ FileError ReadSettingsLine(QStringView line, StoredSettings& state, const NamedF
         return ReadTrueFalse(ValueOf(line, u"ontop"), state.stayOnTop);
     if (BeginsWith(line, u"macrofile")) {
         state.macroFilePath = ValueOf(line, u"macrofile").toString();
-        files.readMacroFile(state);
+        if (!state.macroFilePath.isEmpty())
+            named = NamedFile::MacroFile;
     } else if (BeginsWith(line, u"prizefile")) {
         state.prizeFilePath = ValueOf(line, u"prizefile").toString();
-        files.readPrizeFile(state);
+        if (!state.prizeFilePath.isEmpty())
+            named = NamedFile::PrizeFile;
     }
-    return {};
-}
-
-FileError ReadSectionAt(const QString& line, LineReader& in, StoredSettings& state,
-                        const NamedFileReaders& files) {
-    if (BeginsWith(line, u"[settings]"))
-        return ReadSettingsSection(in, state, files);
-    if (BeginsWith(line, u"[macro"))
-        return ReadMacroBlocks(in, line, state);
-    if (!ReadPrizeSectionAt(line, in, state) && BeginsWith(line, u"[substitutions]"))
-        return ReadSubstitutions(in, state);
     return {};
 }
 
@@ -71,35 +72,45 @@ qint16 ClampToInt16(int value) {
 
 } // namespace
 
-FileError ReadSettingsSections(LineReader& in, StoredSettings& state,
-                               const NamedFileReaders& files) {
+NamedFile SettingsReader::ReadOn(StoredSettings& state) {
     QString line;
-    while (!in.AtEnd()) {
-        FileError error = in.ReadLine(line);
-        if (!error.IsError())
-            error = ReadSectionAt(line, in, state, files);
+    NamedFile named = NamedFile::None;
+    while (named == NamedFile::None && !error.IsError() && (inSettingsSection || !in.AtEnd())) {
+        error = in.ReadLine(line);
         if (error.IsError())
-            return error;
+            break;
+        if (inSettingsSection) {
+            inSettingsSection = !line.isEmpty();
+            error = ReadSettingsLine(line, state, named);
+        } else {
+            error = ReadSectionAt(line, state);
+        }
     }
+    return named;
+}
+
+FileError SettingsReader::ReadSectionAt(const QString& line, StoredSettings& state) {
+    if (BeginsWith(line, u"[settings]")) {
+        ClearSettings(state);
+        inSettingsSection = true;
+        return {};
+    }
+    if (BeginsWith(line, u"[macro"))
+        return ReadMacroBlocks(in, line, state);
+    if (const std::optional<PrizeList> list = PrizeListBegunBy(line)) {
+        ReadPrizeList(in, state, *list);
+        return {};
+    }
+    if (BeginsWith(line, u"[substitutions]"))
+        return ReadSubstitutions(in, state);
     return {};
 }
 
-FileError ReadSettingsSection(LineReader& in, StoredSettings& state,
-                              const NamedFileReaders& files) {
-    state.answerMode = 0;
-    state.delayLevel = 0;
-    state.windowLeft = 0;
-    state.windowTop = 0;
-    state.stayOnTop = kFalse;
-    QString line;
-    do {
-        FileError error = in.ReadLine(line);
-        if (!error.IsError())
-            error = ReadSettingsLine(line, state, files);
-        if (error.IsError())
-            return error;
-    } while (!line.isEmpty());
-    return {};
+FileError ReadSettingsSections(LineReader& in, StoredSettings& state) {
+    SettingsReader reader(in);
+    while (reader.ReadOn(state) != NamedFile::None) {
+    }
+    return reader.Error();
 }
 
 void WriteSettingsSections(LineWriter& out, const StoredSettings& state, QPoint windowTwips) {

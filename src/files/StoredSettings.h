@@ -13,7 +13,7 @@ struct SettingsRecord {
     qint16 delayLevel = 0;
     qint16 windowLeft = 0; // twips
     qint16 windowTop = 0;  // twips
-    qint16 stayOnTop = 0;
+    bool stayOnTop = false;
 };
 
 // Everything a settings file can hold: the choices, and the macros and prize

@@ -1,7 +1,7 @@
 #include "Announcements.h"
 
 #include "GameState.h"
-#include "Version.h"
+#include "game/Version.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -32,6 +32,7 @@ public:
 
     // The editor windows work on the lists of the game state directly.
     GameState& State() { return desk.state; }
+    const QString& ProgramFolder() const { return desk.environment.programFolder; }
 
     LoadResult Load();
     void Unload(const UnloadProgress& progress = {});

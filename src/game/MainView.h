@@ -1,9 +1,12 @@
 #pragma once
 
-#include "files/FileUi.h"
+#include "FileOperationView.h"
+#include "ScreenUi.h"
 
 #include <QPoint>
 #include <QString>
+
+#include <array>
 
 namespace quorvel {
 
@@ -55,6 +58,11 @@ enum class Menu {
     About,
 };
 
+// Indexed by delay level.
+inline constexpr std::array kDelayItems = {Menu::Zero, Menu::One, Menu::Two, Menu::Three};
+// Indexed by answer mode - 1.
+inline constexpr std::array kModeItems = {Menu::First, Menu::Last, Menu::Flagged};
+
 // The windows that the Edit menu opens in place of the main window.
 enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };
 
@@ -62,7 +70,7 @@ enum class Editor { Macros, Substitutions, Prizes, RafflePrizes };
 // from its state and never reads a control back; what it reads is the host's
 // own doing: the selected player and where the window stands. The Qt window
 // implements it; tests record it.
-class MainView : public FileUi {
+class MainView : public ScreenUi, public FileOperationView {
 public:
     virtual void SetButtonEnabled(Button button, bool enabled) = 0;
     virtual void SetButtonCaption(Button button, const QString& caption) = 0;

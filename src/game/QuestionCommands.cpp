@@ -9,7 +9,6 @@
 #include "PanelStates.h"
 #include "QuestionFile.h"
 #include "Ticker.h"
-#include "files/FileFailureText.h"
 #include "link/WApi.h"
 
 namespace quorvel {
@@ -32,9 +31,7 @@ void QuestionCommands::LoadQuestions() {
     state.questionFilePath = dialogFileName;
     const QuestionFileResult read = ReadQuestionFile(state, dialogFileName);
     if (read.error.IsError()) {
-        const FailureMessage failure =
-            FailureMessageFor(FileTask::ReadQuestionFile, read.error, dialogFileName);
-        view.ShowMessage(failure.text, failure.title);
+        view.ShowFileFailure({FileTask::ReadQuestionFile, dialogFileName, read.error});
         view.SetPointer(Pointer::Default);
         return;
     }

@@ -12,7 +12,6 @@
 #include "QuestionCommands.h"
 #include "QuestionFile.h"
 #include "SortPlayers.h"
-#include "files/FileFailureText.h"
 #include "link/WApi.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,9 +54,7 @@ void RecoverCommand::RecoverGame() {
     const QString logPath = LogFilePath(desk.environment.programFolder);
     const RecoveryFiles files = ReadRecoveryFiles(logPath);
     if (files.error.IsError()) {
-        const FailureMessage failure =
-            FailureMessageFor(FileTask::ReadQuestionFile, files.error, QString());
-        view.ShowMessage(failure.text, failure.title);
+        view.ShowFileFailure({FileTask::ReadQuestionFile, QString(), files.error});
         OfferStart(state, view);
         view.SetText(TextBox::MacroGuide, u"Recovery Failed"_s);
         return;

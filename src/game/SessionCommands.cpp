@@ -3,10 +3,10 @@
 #include "GameState.h"
 #include "HostDesk.h"
 #include "InitGameState.h"
-#include "MainControls.h"
 #include "PanelStates.h"
+#include "StartupFiles.h"
 #include "Ticker.h"
-#include "Version.h"
+#include "game/Version.h"
 #include "files/Settings.h"
 #include "link/WApi.h"
 
@@ -48,7 +48,7 @@ LoadResult SessionCommands::Load() {
 bool SessionCommands::InitGameState() {
     ResetGameState(desk.state);
     desk.link.Register();
-    return ReadSettings(desk.state, desk.environment.programFolder, desk.view);
+    return ReadStartupFiles(desk.state, desk.environment.programFolder, desk.view);
 }
 
 void SessionCommands::SetStartupButtons() {
@@ -86,7 +86,7 @@ void SessionCommands::PlaceWindow() {
 }
 
 void SessionCommands::ShowStayOnTop() {
-    const bool onTop = desk.state.stayOnTop != kFalse;
+    const bool onTop = desk.state.stayOnTop;
     desk.view.SetMenuChecked(Menu::StayOnTop, onTop);
     desk.view.SetStayOnTop(onTop);
 }
@@ -102,8 +102,8 @@ void SessionCommands::Unload(const UnloadProgress& progress) {
     tell(UnloadStage::ClosingLink);
     desk.link.Close();
     tell(UnloadStage::WritingSettings);
-    WriteSettings(desk.state, desk.environment.programFolder, desk.view.WindowPlaceTwips(),
-                  desk.view);
+    desk.view.ShowFileFailure(
+        WriteSettings(desk.state, desk.environment.programFolder, desk.view.WindowPlaceTwips()));
     tell(UnloadStage::Done);
 }
 
@@ -118,7 +118,7 @@ void SessionCommands::ModeItemClick(AnswerMode mode) {
 }
 
 void SessionCommands::StayOnTopClick() {
-    desk.state.stayOnTop = desk.state.stayOnTop != kFalse ? kFalse : kTrue;
+    desk.state.stayOnTop = !desk.state.stayOnTop;
     ShowStayOnTop();
 }
 

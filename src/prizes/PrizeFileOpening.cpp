@@ -5,12 +5,12 @@
 
 namespace quorvel {
 
-FileError OpenPrizeFile(PrizeLists& lists, const QString& path, FileUi& ui) {
+FileOutcome OpenPrizeFile(PrizeLists& lists, const QString& path) {
     PrizeLists read{.currentRaffle = lists.currentRaffle, .prizeFilePath = path};
-    const FileError error = ReadPrizeFile(read, ui);
-    if (!error.IsError())
+    const FileOutcome outcome = ReadPrizeFile(read);
+    if (!outcome.IsError())
         lists = read;
-    return error;
+    return outcome;
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileUi.h"
+#include "game/ScreenUi.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ enum class Answer { Yes, No, Cancel };
 
 // The modal boxes and file dialogs of the editor windows. QtEditorDialogs
 // shows the real ones; tests answer them.
-class EditorDialogs : public FileUi {
+class EditorDialogs : public ScreenUi {
 public:
     virtual Answer AskYesNoCancel(const QString& text, const QString& title) = 0;
     virtual bool AskYesNo(const QString& text, const QString& title) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MainControls.h"
+#include "MainControls.h"
 
 #include <QFont>
 #include <QString>

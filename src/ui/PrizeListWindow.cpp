@@ -1,8 +1,11 @@
 #include "PrizeListWindow.h"
 
+#include "EditorDialogs.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
 #include "Placed.h"
 #include "QtDialogs.h"
+#include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "prizes/MasterPrizeList.h"
 #include "prizes/PlaceTexts.h"
@@ -131,6 +134,10 @@ void PrizeListWindow::ShowClearedLists() {
 void PrizeListWindow::ClearEntryBoxes() {
     txtPrize->clear();
     txtDonor->clear();
+}
+
+FileOutcome PrizeListWindow::SavePrizeFile() {
+    return RunFileOperation(dialogs, [this] { return WritePrizeFile(lists); });
 }
 
 void PrizeListWindow::FocusPrize() {

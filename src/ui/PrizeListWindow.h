@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileOutcome.h"
 #include "prizes/PrizeTable.h"
 
 #include <QMainWindow>
@@ -58,6 +59,8 @@ protected:
     virtual void Unload() = 0;
 
     EditorDialogs& Dialogs() const { return dialogs; }
+    // The lists written to the prize file, as the windows show a save.
+    FileOutcome SavePrizeFile();
     QWidget* Form() const { return form; }
 
     // What the window shows when it opens, and after the lists were read.

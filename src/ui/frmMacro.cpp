@@ -2,6 +2,7 @@
 
 #include "EditorBoxes.h"
 #include "EditorDialogs.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
 #include "GlyphKeys.h"
 #include "QtDialogs.h"
@@ -213,9 +214,13 @@ void frmMacro::mnuOpenClick() {
     if (chosen.isEmpty())
         return;
     table.macroFilePath = chosen;
-    ReadMacroFile(table, dialogs);
+    RunFileOperation(dialogs, [this] { return ReadMacroFile(table); });
     macrosChanged = false;
     ShowMacro(1);
+}
+
+FileOutcome frmMacro::SaveMacroFile() {
+    return RunFileOperation(dialogs, [this] { return WriteMacroFile(table); });
 }
 
 void frmMacro::mnuSaveClick() {
@@ -224,7 +229,7 @@ void frmMacro::mnuSaveClick() {
         return;
     }
     StoreBoxes();
-    if (!WriteMacroFile(table, dialogs).IsError())
+    if (!SaveMacroFile().IsError())
         macrosChanged = false;
 }
 
@@ -235,7 +240,7 @@ void frmMacro::mnuSaveAsClick() {
         return;
     // A failed write keeps the old file as the macro file, and the changes pending.
     const QString previous = std::exchange(table.macroFilePath, chosen);
-    if (WriteMacroFile(table, dialogs).IsError())
+    if (SaveMacroFile().IsError())
         table.macroFilePath = previous;
     else
         macrosChanged = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FileOutcome.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -47,6 +49,8 @@ private:
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
+    // The macros written to the macro file, as the windows show a save.
+    FileOutcome SaveMacroFile();
     // False when the host cancels or the save did not happen.
     bool OfferToSave(const QString& title);
 

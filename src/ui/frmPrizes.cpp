@@ -1,8 +1,8 @@
 #include "frmPrizes.h"
 
 #include "EditorDialogs.h"
+#include "FileOperationUi.h"
 #include "SaveChangesFirst.h"
-#include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "prizes/PrizeFileOpening.h"
 
@@ -74,7 +74,8 @@ void frmPrizes::OpenClick() {
     if (!OfferToSave(u"Save Changes?"_s))
         return;
     const QString path = Dialogs().ChooseFileToOpen(kFilter);
-    if (path.isEmpty() || OpenPrizeFile(lists, path, Dialogs()).IsError())
+    if (path.isEmpty() ||
+        RunFileOperation(Dialogs(), [&] { return OpenPrizeFile(lists, path); }).IsError())
         return;
     prizesChanged = false;
     ClearEntryBoxes();
@@ -87,7 +88,7 @@ void frmPrizes::SaveClick() {
         SaveAsClick();
         return;
     }
-    if (!WritePrizeFile(lists, Dialogs()).IsError())
+    if (!SavePrizeFile().IsError())
         prizesChanged = false;
     FocusPrize();
 }
@@ -99,7 +100,7 @@ void frmPrizes::SaveAsClick() {
         return;
     // A failed write keeps the old file as the prize file, and the changes pending.
     const QString previous = std::exchange(lists.prizeFilePath, path);
-    if (WritePrizeFile(lists, Dialogs()).IsError())
+    if (SavePrizeFile().IsError())
         lists.prizeFilePath = previous;
     else
         prizesChanged = false;

@@ -1,7 +1,9 @@
 #include "frmQuorvel.h"
 
 #include "FileDialogs.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
+#include "MainControls.h"
 #include "QtDialogs.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -11,7 +13,6 @@
 #include "frmSubs.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "game/MainControls.h"
 #include "macros/MacroButtons.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ void frmQuorvel::OpenEditor(Editor editor) {
         ShowInstead(this, new frmMacro(game->State(), dialogFolder, this));
         break;
     case Editor::Substitutions:
-        ShowInstead(this, new frmSubs(game->State(), dialogFolder, this));
+        ShowInstead(this, new frmSubs(game->State(), game->ProgramFolder(), dialogFolder, this));
         break;
     case Editor::Prizes:
         ShowInstead(this, new frmPrizes(game->State(), dialogFolder, this));
@@ -132,6 +133,14 @@ void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
 
 void frmQuorvel::SetPointer(Pointer pointer) {
     SetScreenPointer(pointer);
+}
+
+FileOutcome frmQuorvel::RunFileOperation(const std::function<FileOutcome()>& operation) {
+    return quorvel::RunFileOperation(*this, operation);
+}
+
+void frmQuorvel::ShowFileFailure(const FileOutcome& outcome) {
+    quorvel::ShowFileFailure(*this, outcome);
 }
 
 } // namespace quorvel

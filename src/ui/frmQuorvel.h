@@ -72,6 +72,8 @@ public:
     void OpenEditor(Editor editor) override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
+    FileOutcome RunFileOperation(const std::function<FileOutcome()>& operation) override;
+    void ShowFileFailure(const FileOutcome& outcome) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,9 +2,9 @@
 #include "frmQuorvel.h"
 
 #include "Fonts.h"
+#include "MainControls.h"
 #include "Placed.h"
 #include "Twips.h"
-#include "game/MainControls.h"
 
 #include <QFrame>
 #include <QLabel>

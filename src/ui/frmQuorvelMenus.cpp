@@ -1,7 +1,7 @@
 // The main window's menus, as designed.
 #include "frmQuorvel.h"
 
-#include "game/MainControls.h"
+#include "MainControls.h"
 
 #include <QAction>
 #include <QMenuBar>

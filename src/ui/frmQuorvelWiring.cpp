@@ -1,9 +1,9 @@
 // The main window's controls connected to the game's handlers.
 #include "frmQuorvel.h"
 
+#include "MainControls.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
-#include "game/MainControls.h"
 
 #include <QAction>
 #include <QApplication>

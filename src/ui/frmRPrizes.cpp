@@ -3,7 +3,6 @@
 #include "EditorDialogs.h"
 #include "Fonts.h"
 #include "Twips.h"
-#include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 
 #include <QLabel>
@@ -54,7 +53,7 @@ void frmRPrizes::AddNoFileNote() {
 
 void frmRPrizes::Unload() {
     if (prizesChanged && !lists.prizeFilePath.isEmpty())
-        WritePrizeFile(lists, Dialogs());
+        SavePrizeFile();
 }
 
 } // namespace quorvel

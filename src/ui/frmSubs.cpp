@@ -1,6 +1,7 @@
 #include "frmSubs.h"
 
 #include "EditorBoxes.h"
+#include "FileOperationUi.h"
 #include "Fonts.h"
 #include "GlyphKeys.h"
 #include "QtDialogs.h"
@@ -26,9 +27,9 @@ constexpr int kRowPitchTwips = 357;
 
 } // namespace
 
-frmSubs::frmSubs(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner,
-                 EditorDialogs* editorDialogs)
-    : QWidget(owner, kFixedWindow), table(macroTable),
+frmSubs::frmSubs(MacroTable& macroTable, const QString& folder, FileDialogFolder& dialogFolder,
+                 QWidget* owner, EditorDialogs* editorDialogs)
+    : QWidget(owner, kFixedWindow), table(macroTable), programFolder(folder),
       ownDialogs(editorDialogs ? nullptr : std::make_unique<QtEditorDialogs>(this, dialogFolder)),
       dialogs(editorDialogs ? *editorDialogs : *ownDialogs) {
     setObjectName(u"frmSubs"_s);
@@ -63,8 +64,8 @@ frmSubs::~frmSubs() = default;
 void frmSubs::closeEvent(QCloseEvent* event) {
     if (subsChanged) {
         if (table.macroFilePath.isEmpty())
-            table.macroFilePath = u"untitled Macro.txt"_s;
-        WriteMacroFile(table, dialogs);
+            table.macroFilePath = UntitledMacroFilePath(programFolder);
+        RunFileOperation(dialogs, [this] { return WriteMacroFile(table); });
     }
     event->accept();
     emit closed();

@@ -14,14 +14,15 @@ class EditorDialogs;
 class FileDialogFolder;
 
 // The substitution editor: every keystroke goes straight into the table; the
-// macro file is written when the window closes after a change. The window
-// deletes itself on closing.
+// macro file is written when the window closes after a change, with no macro
+// file set to the untitled one in the program's folder. The window deletes
+// itself on closing.
 class frmSubs : public QWidget {
     Q_OBJECT
 public:
     // Without dialogs the window shows the real message boxes.
-    frmSubs(MacroTable& macroTable, FileDialogFolder& dialogFolder, QWidget* owner = nullptr,
-            EditorDialogs* editorDialogs = nullptr);
+    frmSubs(MacroTable& macroTable, const QString& programFolder, FileDialogFolder& dialogFolder,
+            QWidget* owner = nullptr, EditorDialogs* editorDialogs = nullptr);
     ~frmSubs() override;
 
 signals:
@@ -33,6 +34,7 @@ protected:
 
 private:
     MacroTable& table;
+    QString programFolder;
     std::unique_ptr<EditorDialogs> ownDialogs;
     EditorDialogs& dialogs;
     bool subsChanged = false;

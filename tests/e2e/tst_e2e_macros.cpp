@@ -11,7 +11,6 @@
 #include "ui/frmSubs.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,17 +32,16 @@ class tst_e2e_macros : public QObject, LiveProgram {
 
     QString MacroFile() const { return folder.filePath(u"quiz macros.txt"_s); }
 
-    // The editors as the Edit menu opens them, with the test answering their dialogs.
-    template <class Editor> Editor* Open() {
-        auto* editor = new Editor(state, window->DialogFolder(), window.get(), &dialogs);
+    // The editors as the Edit menu opens them, with the test answering their
+    // dialogs; some are given more before the dialog folder.
+    template <class Editor, class... More> Editor* Open(const More&... more) {
+        auto* editor = new Editor(state, more..., window->DialogFolder(), window.get(), &dialogs);
         editor->show();
         return editor;
     }
 
 private slots:
     void initTestCase() {
-        // An editor that saves without a file writes into the working folder.
-        QVERIFY(QDir::setCurrent(folder.path()));
         QVERIFY(room.Start());
         qputenv("WADAPI_SOCKET", room.SocketPath().toUtf8());
         qputenv("WADAPI_TIMEOUT_MS", "2000");
@@ -71,7 +69,7 @@ private slots:
         editor->findChild<QAction*>(u"mnuSave"_s)->trigger();
         editor->close();
 
-        QWidget* subs = Open<frmSubs>();
+        QWidget* subs = Open<frmSubs>(game->ProgramFolder());
         QTest::keyClicks(subs->findChild<QLineEdit*>(u"txtSub_3"_s), u"Good luck at 20"_s);
         subs->close();
 

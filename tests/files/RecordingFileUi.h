@@ -1,14 +1,17 @@
 #pragma once
 
-#include "files/FileUi.h"
+#include "game/FileOperationView.h"
+#include "game/ScreenUi.h"
+#include "ui/FileOperationUi.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Keeps the message boxes and pointer changes that file operations ask for,
-// in order, as "pointer Hourglass", "pointer Default" and "message <title>".
-class RecordingFileUi : public quorvel::FileUi {
+// Keeps the message boxes and pointer changes of file operations shown as
+// the windows show them, in order, as "pointer Hourglass", "pointer Default"
+// and "message <title>".
+class RecordingFileUi : public quorvel::ScreenUi, public quorvel::FileOperationView {
 public:
     struct Message {
         QString text;
@@ -27,5 +30,14 @@ public:
         events << (pointer == quorvel::Pointer::Hourglass ? QStringLiteral("pointer Hourglass")
                    : pointer == quorvel::Pointer::Default ? QStringLiteral("pointer Default")
                                                           : QStringLiteral("pointer other"));
+    }
+
+    quorvel::FileOutcome
+    RunFileOperation(const std::function<quorvel::FileOutcome()>& operation) override {
+        return quorvel::RunFileOperation(*this, operation);
+    }
+
+    void ShowFileFailure(const quorvel::FileOutcome& outcome) override {
+        quorvel::ShowFileFailure(*this, outcome);
     }
 };

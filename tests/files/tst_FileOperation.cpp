@@ -1,11 +1,12 @@
 #include "FileSizeLimit.h"
 #include "RecordingFileUi.h"
-#include "files/FileOperation.h"
 #include "files/MacroFile.h"
 #include "files/PrizeFile.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
+#include "game/StartupFiles.h"
 #include "support/TestFiles.h"
+#include "ui/FileOperationUi.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -45,34 +46,36 @@ std::unique_ptr<StoredSettings> LongTables() {
     return tables;
 }
 
-void Save(Kind kind, const QString& folder, StoredSettings& tables, FileUi& ui) {
+// Each file as the program saves it: the editors' saves under the hourglass,
+// the settings inside the unload step.
+void Save(Kind kind, const QString& folder, StoredSettings& tables, RecordingFileUi& ui) {
     switch (kind) {
     case Kind::Macro:
         tables.macroFilePath = FileIn(kind, folder);
-        WriteMacroFile(tables, ui);
+        ui.RunFileOperation([&] { return WriteMacroFile(tables); });
         return;
     case Kind::Prize:
         tables.prizeFilePath = FileIn(kind, folder);
-        WritePrizeFile(tables, ui);
+        ui.RunFileOperation([&] { return WritePrizeFile(tables); });
         return;
     case Kind::Settings:
-        WriteSettings(tables, folder, QPoint(1, 1), ui);
+        ui.ShowFileFailure(WriteSettings(tables, folder, QPoint(1, 1)));
         return;
     }
 }
 
-void Read(Kind kind, const QString& folder, StoredSettings& tables, FileUi& ui) {
+void Read(Kind kind, const QString& folder, StoredSettings& tables, RecordingFileUi& ui) {
     switch (kind) {
     case Kind::Macro:
         tables.macroFilePath = FileIn(kind, folder);
-        ReadMacroFile(tables, ui);
+        ui.RunFileOperation([&] { return ReadMacroFile(tables); });
         return;
     case Kind::Prize:
         tables.prizeFilePath = FileIn(kind, folder);
-        ReadPrizeFile(tables, ui);
+        ui.RunFileOperation([&] { return ReadPrizeFile(tables); });
         return;
     case Kind::Settings:
-        ReadSettings(tables, folder, ui);
+        ReadStartupFiles(tables, folder, ui);
         return;
     }
 }
@@ -93,36 +96,42 @@ private slots:
     void failedWriteLeavesOldFileWhole();
 };
 
+// Without the hourglass: an operation inside a step that sets the pointer
+// itself, whose failure alone is shown.
 void TestFileOperation::helperBracketsAndReports_data() {
-    QTest::addColumn<Hourglass>("hourglass");
+    QTest::addColumn<bool>("hourglass");
     QTest::addColumn<FileError>("result");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("success") << Hourglass::Show << FileError{} << kWithHourglass;
-    QTest::newRow("failure") << Hourglass::Show << FileError::DiskFull()
+    QTest::newRow("success") << true << FileError{} << kWithHourglass;
+    QTest::newRow("failure") << true << FileError::DiskFull()
                              << kWithHourglass + QStringList{u"message Program Error"_s};
-    QTest::newRow("own pointer, success") << Hourglass::Keep << FileError{} << QStringList{};
+    QTest::newRow("own pointer, success") << false << FileError{} << QStringList{};
     QTest::newRow("own pointer, failure")
-        << Hourglass::Keep << FileError::DiskFull() << QStringList{u"message Program Error"_s};
+        << false << FileError::DiskFull() << QStringList{u"message Program Error"_s};
 }
 
 void TestFileOperation::helperBracketsAndReports() {
-    QFETCH(Hourglass, hourglass);
+    QFETCH(bool, hourglass);
     QFETCH(FileError, result);
     QFETCH(QStringList, events);
     RecordingFileUi ui;
     int runs = 0;
-    const FileError error = RunFileOperation(
-        ui, FileTask::Write, u"a.txt"_s,
-        [&] {
-            ++runs;
-            // The pointer is already the hourglass while the operation works.
-            if (hourglass == Hourglass::Show && ui.events != QStringList{u"pointer Hourglass"_s})
-                return FileError::InvalidCall();
-            return result;
-        },
-        hourglass);
+    const auto operation = [&] {
+        ++runs;
+        // The pointer is already the hourglass while the operation works.
+        if (hourglass && ui.events != QStringList{u"pointer Hourglass"_s})
+            return FileOutcome{FileTask::Write, u"a.txt"_s, FileError::InvalidCall()};
+        return FileOutcome{FileTask::Write, u"a.txt"_s, result};
+    };
+    FileOutcome outcome;
+    if (hourglass) {
+        outcome = RunFileOperation(ui, operation);
+    } else {
+        outcome = operation();
+        ShowFileFailure(ui, outcome);
+    }
     QCOMPARE(runs, 1);
-    QCOMPARE(error, result);
+    QCOMPARE(outcome.error, result);
     QCOMPARE(ui.events, events);
     if (result.IsError())
         QCOMPARE(ui.messages[0].text, u"Disk full\r\n61\r\nError with file a.txt"_s);

@@ -4,9 +4,9 @@
 #include "files/LineReader.h"
 #include "files/MacroFile.h"
 #include "files/PrizeFile.h"
-#include "files/Settings.h"
 #include "files/SettingsFile.h"
 #include "files/StoredSettings.h"
+#include "game/StartupFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,10 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const NamedFileReaders kNoFiles{[](MacroTable&) {}, [](PrizeLists&) {}};
-
 FileError ReadAsSettings(const QByteArray& bytes, StoredSettings& state) {
-    return ReadFrom(bytes, ReadSettingsSections, state, kNoFiles);
+    return ReadFrom(bytes, ReadSettingsSections, state);
 }
 
 FileError ReadAsMacros(const QByteArray& bytes, StoredSettings& state) {
@@ -128,7 +126,7 @@ void TestHostileFiles::tenMegabyteLines() {
     ini.close();
     RecordingFileUi ui;
     auto state = std::make_unique<StoredSettings>();
-    QVERIFY(!ReadSettings(*state, dir.path(), ui));
+    QVERIFY(!ReadStartupFiles(*state, dir.path(), ui));
     QCOMPARE(ui.messages.size(), 2);
     QCOMPARE(ui.messages[0].title, u"Problem with Macro File"_s);
     QCOMPARE(ui.messages[1].title, u"Program Exiting"_s);

@@ -280,10 +280,10 @@ void TestMacroFile::fileRoundTrip() {
         state->substitutions[slot] = u"sub %1"_s.arg(slot);
     RecordingFileUi ui;
 
-    QVERIFY(!WriteMacroFile(*state, ui).IsError());
+    QVERIFY(!RunFileOperation(ui, [&] { return WriteMacroFile(*state); }).IsError());
     auto back = FreshState();
     back->macroFilePath = state->macroFilePath;
-    QVERIFY(!ReadMacroFile(*back, ui).IsError());
+    QVERIFY(!RunFileOperation(ui, [&] { return ReadMacroFile(*back); }).IsError());
 
     QCOMPARE(ui.messages.size(), 0);
     QCOMPARE(ui.events, (QStringList{u"pointer Hourglass"_s, u"pointer Default"_s,
@@ -295,11 +295,11 @@ void TestMacroFile::fileRoundTrip() {
     QCOMPARE(back->substitutions, state->substitutions);
 }
 
+// Nothing is shown for it either: the settings file names no file to open
+// for an empty path (tst_Settings).
 void TestMacroFile::emptyPathReadsNothing() {
     auto state = FreshState();
-    RecordingFileUi ui;
-    QVERIFY(!ReadMacroFile(*state, ui).IsError());
-    QVERIFY(ui.events.isEmpty());
+    QVERIFY(!ReadMacroFile(*state).IsError());
 }
 
 void TestMacroFile::failureKeepsWhatWasRead() {
@@ -311,7 +311,8 @@ void TestMacroFile::failureKeepsWhatWasRead() {
               "[Macro 1]\r\nOne\r\nfirst\r\n\r\n\r\n[Macro 2]\r\nTwo\r\ncut"_ba);
     RecordingFileUi ui;
 
-    QCOMPARE(ReadMacroFile(*state, ui), FileError::InputPastEnd());
+    QCOMPARE(RunFileOperation(ui, [&] { return ReadMacroFile(*state); }).error,
+             FileError::InputPastEnd());
     QCOMPARE(state->macros[1].name, u"One"_s);
     QCOMPARE(state->macros[2].name, u"Before"_s);
     QCOMPARE(ui.messages.size(), 1);

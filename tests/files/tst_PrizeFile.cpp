@@ -224,10 +224,10 @@ void TestPrizeFile::fileRoundTrip() {
         state->rafflePrizes[n] = {u"Raffle %1"_s.arg(n), u"Me"_s};
     RecordingFileUi ui;
 
-    QVERIFY(!WritePrizeFile(*state, ui).IsError());
+    QVERIFY(!RunFileOperation(ui, [&] { return WritePrizeFile(*state); }).IsError());
     auto back = FreshState();
     back->prizeFilePath = state->prizeFilePath;
-    QVERIFY(!ReadPrizeFile(*back, ui).IsError());
+    QVERIFY(!RunFileOperation(ui, [&] { return ReadPrizeFile(*back); }).IsError());
 
     QCOMPARE(ui.messages.size(), 0);
     QCOMPARE(ui.events, (QStringList{u"pointer Hourglass"_s, u"pointer Default"_s,

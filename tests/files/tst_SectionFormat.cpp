@@ -132,9 +132,11 @@ void TestSectionFormat::trueFalse() {
     QFETCH(int, error);
     QFETCH(int, flag);
 
-    qint16 read = 99;
-    QCOMPARE(ReadTrueFalse(text, read).number, error);
-    QCOMPARE(int(read), error == 0 ? flag : 99);
+    for (const bool before : {false, true}) {
+        bool read = before;
+        QCOMPARE(ReadTrueFalse(text, read).number, error);
+        QCOMPARE(read, error == 0 ? flag == -1 : before);
+    }
 }
 
 void TestSectionFormat::numberText_data() {

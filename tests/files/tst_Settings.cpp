@@ -1,7 +1,7 @@
 #include "RecordingFileUi.h"
-#include "files/Flag.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
+#include "game/StartupFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -31,9 +31,9 @@ struct Folder {
 
     QString IniPath() const { return dir.filePath(u"quorvel.ini"_s); }
     void Put(const QByteArray& bytes) const { WriteFile(IniPath(), bytes); }
-    bool Read(StoredSettings& state) { return ReadSettings(state, dir.path(), ui); }
+    bool Read(StoredSettings& state) { return ReadStartupFiles(state, dir.path(), ui); }
     QByteArray Write(const StoredSettings& state, QPoint place) {
-        WriteSettings(state, dir.path(), place, ui);
+        ui.ShowFileFailure(WriteSettings(state, dir.path(), place));
         return ReadFile(IniPath());
     }
 };
@@ -117,7 +117,7 @@ void TestSettings::hostedFileReadsAndWritesBackUnchanged() {
     QCOMPARE(state->delayLevel, qint16(3));
     QCOMPARE(state->windowLeft, qint16(7800));
     QCOMPARE(state->windowTop, qint16(-120));
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
     QCOMPARE(state->substitutions[1], u"Caf\u00E9 Lounge"_s);
     QCOMPARE(state->substitutions[9], u"\u00B0 the end \u00B9"_s);
     QCOMPARE(state->macros[1].name, u"Welcome"_s);
@@ -193,7 +193,7 @@ void TestSettings::headerAndKeysInAnyCase() {
     QCOMPARE(state->delayLevel, qint16(1));
     QCOMPARE(state->windowLeft, qint16(15));
     QCOMPARE(state->windowTop, qint16(30));
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
     QVERIFY(folder.ui.events.isEmpty());
 }
 
@@ -203,7 +203,7 @@ void TestSettings::sectionWithoutOnTopLeavesItFalse() {
     auto state = FreshState();
 
     QVERIFY(folder.Read(*state));
-    QCOMPARE(state->stayOnTop, kFalse);
+    QVERIFY(!state->stayOnTop);
     QCOMPARE(state->delayLevel, qint16(0));
     QCOMPARE(state->answerMode, qint16(1));
 }
@@ -263,7 +263,7 @@ void TestSettings::missingMacroFileGoesOn() {
     QCOMPARE(folder.ui.messages.size(), 1);
     QCOMPARE(folder.ui.messages[0].title, u"Problem with Macro File"_s);
     QCOMPARE(state->macroFilePath, macroPath);
-    QCOMPARE(state->stayOnTop, kTrue);
+    QVERIFY(state->stayOnTop);
 
     const QByteArray written = folder.Write(*state, QPoint(10, 10));
     const QByteArray macroLine = "MacroFile=" + macroPath.toLatin1() + "\r\n";

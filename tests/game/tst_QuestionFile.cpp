@@ -1,7 +1,7 @@
-#include "files/FileFailureText.h"
 #include "game/GameState.h"
 #include "game/QuestionFile.h"
 #include "support/TestFiles.h"
+#include "ui/FileFailureText.h"
 
 #include <QDir>
 #include <QFile>

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(Load(), GameHost::LoadResult::Running);
         QCOMPARE(state.answerMode, qint16(AnswerMode::First));
         QCOMPARE(state.delayLevel, qint16(0));
-        QCOMPARE(state.stayOnTop, qint16(0));
+        QVERIFY(!state.stayOnTop);
         QCOMPARE(state.hostName, QStringLiteral("Me"));
         QCOMPARE(state.currentQuestion, qint16(1));
         QCOMPARE(state.shownRafflePrize, qint16(1));
@@ -155,10 +155,10 @@ private slots:
         QVERIFY(view.menuChecked[Menu::Flagged] && !view.menuChecked[Menu::First]);
         game->StayOnTopClick();
         QVERIFY(view.menuChecked[Menu::StayOnTop] && view.onTop);
-        QCOMPARE(state.stayOnTop, qint16(kTrue));
+        QVERIFY(state.stayOnTop);
         game->StayOnTopClick();
         QVERIFY(!view.menuChecked[Menu::StayOnTop] && !view.onTop);
-        QCOMPARE(state.stayOnTop, qint16(kFalse));
+        QVERIFY(!state.stayOnTop);
     }
 
     void busyBracketShutsMenusAndMacros() {

@@ -152,7 +152,7 @@ private slots:
         Fill(MasterPrizes(*state), {u"Old 1"_s, u"Old 2"_s, u"Old 3"_s});
         Fill(PlacePrizes(*state), {u"Old 1"_s});
         RecordingFileUi ui;
-        QVERIFY(!OpenPrizeFile(*state, path, ui).IsError());
+        QVERIFY(!RunFileOperation(ui, [&] { return OpenPrizeFile(*state, path); }).IsError());
         QCOMPARE(state->prizeFilePath, path);
         QCOMPARE(Prizes(MasterPrizes(*state)), QStringList({u"Ring"_s}));
         // Slots behind the file's entries would be written again by the next save.
@@ -166,7 +166,9 @@ private slots:
         Fill(MasterPrizes(*state), {u"Ring"_s});
         state->prizeFilePath = u"kept.txt"_s;
         RecordingFileUi ui;
-        QVERIFY(OpenPrizeFile(*state, folder.filePath(u"missing.txt"_s), ui).IsError());
+        QVERIFY(RunFileOperation(ui, [&] {
+                    return OpenPrizeFile(*state, folder.filePath(u"missing.txt"_s));
+                }).IsError());
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages[0].title, u"Problem with Prize File"_s);
         QCOMPARE(state->prizeFilePath, u"kept.txt"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/MainControls.h"
+#include "ui/FileOperationUi.h"
+#include "ui/MainControls.h"
 
 #include <QList>
 #include <QMap>
@@ -87,4 +88,12 @@ public:
         messages.append({text, title});
     }
     void SetPointer(quorvel::Pointer pointer) override { pointers << pointer; }
+    // As the windows show them, into the boxes and pointers above.
+    quorvel::FileOutcome
+    RunFileOperation(const std::function<quorvel::FileOutcome()>& operation) override {
+        return quorvel::RunFileOperation(*this, operation);
+    }
+    void ShowFileFailure(const quorvel::FileOutcome& outcome) override {
+        quorvel::ShowFileFailure(*this, outcome);
+    }
 };

@@ -192,7 +192,7 @@ private slots:
 
         GameState read;
         read.macroFilePath = state.macroFilePath;
-        QVERIFY(!ReadMacroFile(read, dialogs).IsError());
+        QVERIFY(!ReadMacroFile(read).IsError());
         QCOMPARE(read.macros[2].text, u"Line one\r\nLine two\r\n"_s);
         QVERIFY(ReadFile(state.macroFilePath).contains("Line one\r\nLine two\r\n\r\n"));
         window->close();
@@ -230,7 +230,7 @@ private slots:
         other.macros[1] = {u"Other name"_s, u"Other text\r\n"_s};
         other.substitutions[3] = u"three"_s;
         other.macroFilePath = Path("other.txt");
-        QVERIFY(!WriteMacroFile(other, dialogs).IsError());
+        QVERIFY(!WriteMacroFile(other).IsError());
         Click(6);
         dialogs.filesToOpen = {other.macroFilePath};
 

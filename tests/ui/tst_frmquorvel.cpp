@@ -248,6 +248,26 @@ private slots:
         }
     }
 
+    // Started from another folder, the program still keeps the file where
+    // the next start looks for it.
+    void substitutionsWithoutAMacroFileGoToTheProgramFolder() {
+        QTemporaryDir startedIn;
+        const QString startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(startedIn.path()));
+        game->Load();
+        window->show();
+        Item("mnuSubs")->trigger();
+        auto* subs = window->findChild<QWidget*>(u"frmSubs"_s);
+        QTest::keyClicks(subs->findChild<QLineEdit*>(u"txtSub_2"_s), u"two"_s);
+        subs->close();
+        QDir::setCurrent(startFolder);
+
+        const QString untitled = folder->filePath(u"untitled Macro.txt"_s);
+        QCOMPARE(state.macroFilePath, untitled);
+        QVERIFY(ReadFile(untitled).contains("%sub2%=two\r\n"));
+        QVERIFY(!QFile::exists(startedIn.filePath(u"untitled Macro.txt"_s)));
+    }
+
     void editorsFileDialogsShareTheFolderOfTheLastChoice() {
         QTemporaryDir documents;
         QTemporaryDir chosen;

@@ -33,7 +33,7 @@ class tst_frmSubs : public QObject {
     QString Untitled() const { return folder.filePath(u"untitled Macro.txt"_s); }
 
     void Open() {
-        window = new frmSubs(state, dialogFolder, nullptr, &dialogs);
+        window = new frmSubs(state, folder.path(), dialogFolder, nullptr, &dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     }
@@ -88,10 +88,10 @@ private slots:
 
         window->close();
 
-        QCOMPARE(state.macroFilePath, u"untitled Macro.txt"_s);
+        QCOMPARE(state.macroFilePath, Untitled());
         GameState read;
         read.macroFilePath = Untitled();
-        QVERIFY(!ReadMacroFile(read, dialogs).IsError());
+        QVERIFY(!ReadMacroFile(read).IsError());
         QCOMPARE(read.substitutions[2], u"two"_s);
         QCOMPARE(read.substitutions[9], u"nine"_s);
         QCOMPARE(read.macros[4].text, u"Say %sub0%\r\n"_s);

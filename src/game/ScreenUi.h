@@ -6,11 +6,11 @@ namespace quorvel {
 
 enum class Pointer { Default, Hourglass, SizeNESW, SizeNS, SizeNWSE, SizeWE };
 
-// What the file readers and writers need of the screen: an OK message box and
-// the mouse pointer. The main window implements it; tests record it.
-class FileUi {
+// The screen's OK message box and mouse pointer, which the game and every
+// window use. The windows implement it; tests record it.
+class ScreenUi {
 public:
-    virtual ~FileUi() = default;
+    virtual ~ScreenUi() = default;
     virtual void ShowMessage(const QString& text, const QString& title) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
 };

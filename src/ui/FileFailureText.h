@@ -1,19 +1,10 @@
 #pragma once
 
-#include "FileError.h"
+#include "files/FileOutcome.h"
 
 #include <QString>
 
 namespace quorvel {
-
-// The file operations whose failures the host is told about.
-enum class FileTask {
-    ReadMacroFile,
-    ReadPrizeFile,
-    ReadQuestionFile,
-    ReadSettings,
-    Write,
-};
 
 struct FailureMessage {
     QString text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ticker.h"
+#include "game/Ticker.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView.h"
+#include "game/MainView.h"
 
 #include <QPoint>
 #include <QRect>
@@ -52,10 +52,6 @@ struct MenuDesign {
 };
 
 constexpr QPoint kMainWindowPlaceTwips(7800, 2475);
-
-inline constexpr std::array kDelayItems = {Menu::Zero, Menu::One, Menu::Two, Menu::Three};
-// Indexed by answer mode - 1.
-inline constexpr std::array kModeItems = {Menu::First, Menu::Last, Menu::Flagged};
 
 extern const std::array<ButtonDesign, 12> kMainButtons;
 extern const std::array<TextDesign, 6> kMainTexts;
