@@ -3,9 +3,9 @@
 // who never clears the chat window makes the text grow all evening, so the
 // time must grow with its length and no faster.
 
-#include "game/AnswerCollection.h"
-#include "game/ChatLineReader.h"
-#include "game/GameState.h"
+#include "game/model/GameState.h"
+#include "game/rules/AnswerCollection.h"
+#include "game/rules/ChatLineReader.h"
 
 #include <QElapsedTimer>
 

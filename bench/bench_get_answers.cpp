@@ -6,10 +6,10 @@
 // is measured against.
 
 #include "ClientFrames.h"
-#include "game/AnswerCollection.h"
-#include "game/ChatLineReader.h"
-#include "game/GameState.h"
-#include "game/PlayerList.h"
+#include "game/model/GameState.h"
+#include "game/rules/AnswerCollection.h"
+#include "game/rules/ChatLineReader.h"
+#include "game/rules/PlayerList.h"
 #include "link/WApi.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "codec/Windows1252.h"
-#include "game/GameLog.h"
-#include "game/GameLogReader.h"
-#include "game/GameRecovery.h"
-#include "game/GameState.h"
+#include "game/log/GameLog.h"
+#include "game/log/GameLogReader.h"
+#include "game/log/GameRecovery.h"
+#include "game/model/GameState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "MacroButtons.h"
 
-#include "game/AnnouncePrizes.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
-#include "game/MainView.h"
+#include "game/host/GameHost.h"
+#include "game/host/MainView.h"
+#include "game/model/GameState.h"
+#include "game/rules/AnnouncePrizes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Ticker.h"
+#include "game/host/Ticker.h"
 
 #include <QTimer>
 

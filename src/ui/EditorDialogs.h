@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ScreenUi.h"
+#include "game/host/ScreenUi.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "FileOperationUi.h"
 
 #include "FileFailureText.h"
-#include "game/ScreenUi.h"
+#include "game/host/ScreenUi.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MainView.h"
+#include "game/host/MainView.h"
 
 #include <QPoint>
 #include <QRect>

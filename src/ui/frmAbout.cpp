@@ -3,7 +3,7 @@
 #include "AppIcon.h"
 #include "Fonts.h"
 #include "Twips.h"
-#include "game/Version.h"
+#include "game/rules/Version.h"
 
 #include <QApplication>
 #include <QDir>

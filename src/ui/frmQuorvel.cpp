@@ -11,8 +11,8 @@
 #include "frmPrizes.h"
 #include "frmRPrizes.h"
 #include "frmSubs.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
 
 #include <QApplication>

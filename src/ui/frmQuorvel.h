@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileDialogs.h"
-#include "game/MainView.h"
+#include "game/host/MainView.h"
 
 #include <QMainWindow>
 

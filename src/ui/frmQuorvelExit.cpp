@@ -2,7 +2,7 @@
 // its stages.
 #include "frmQuorvel.h"
 
-#include "game/GameHost.h"
+#include "game/host/GameHost.h"
 
 namespace quorvel {
 

@@ -2,8 +2,8 @@
 #include "frmQuorvel.h"
 
 #include "MainControls.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
 
 #include <QAction>
 #include <QApplication>

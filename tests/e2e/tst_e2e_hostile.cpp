@@ -2,7 +2,7 @@
 #include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"
-#include "game/GameState.h"
+#include "game/model/GameState.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "support/LiveProgram.h"
 #include "support/ScriptedDialogs.h"
 
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
 #include "ui/frmMacro.h"
 #include "ui/frmQuorvel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/FileOperationView.h"
-#include "game/ScreenUi.h"
+#include "game/host/FileOperationView.h"
+#include "game/host/ScreenUi.h"
 #include "ui/FileOperationUi.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "files/PrizeFile.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
-#include "game/StartupFiles.h"
+#include "game/host/StartupFiles.h"
 #include "support/TestFiles.h"
 #include "ui/FileOperationUi.h"
 

@@ -6,7 +6,7 @@
 #include "files/PrizeFile.h"
 #include "files/SettingsFile.h"
 #include "files/StoredSettings.h"
-#include "game/StartupFiles.h"
+#include "game/host/StartupFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "RecordingFileUi.h"
 #include "files/Settings.h"
 #include "files/StoredSettings.h"
-#include "game/StartupFiles.h"
+#include "game/host/StartupFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "game/Announcements.h"
-#include "game/GameState.h"
+#include "game/model/GameState.h"
+#include "game/rules/Announcements.h"
 
 #include <QTest>
 

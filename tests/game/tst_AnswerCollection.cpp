@@ -1,9 +1,9 @@
-#include "game/AcceptAnswer.h"
-#include "game/AnswerCollection.h"
-#include "game/ChatLineReader.h"
-#include "game/EspLine.h"
-#include "game/GameState.h"
-#include "game/PlayerList.h"
+#include "game/model/GameState.h"
+#include "game/rules/AcceptAnswer.h"
+#include "game/rules/AnswerCollection.h"
+#include "game/rules/ChatLineReader.h"
+#include "game/rules/EspLine.h"
+#include "game/rules/PlayerList.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "support/RecordingPoster.h"
 
-#include "game/AnnouncePrizes.h"
-#include "game/GameState.h"
-#include "game/PlaceAward.h"
-#include "game/PrizeTie.h"
+#include "game/model/GameState.h"
+#include "game/rules/AnnouncePrizes.h"
+#include "game/rules/PlaceAward.h"
+#include "game/rules/PrizeTie.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "game/HostName.h"
+#include "game/rules/HostName.h"
 
-#include "game/Announcements.h"
+#include "game/rules/Announcements.h"
 
 #include <QTest>
 

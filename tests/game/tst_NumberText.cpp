@@ -1,5 +1,5 @@
-#include "game/LogNumber.h"
-#include "game/ScoreText.h"
+#include "game/log/LogNumber.h"
+#include "game/rules/ScoreText.h"
 
 #include <QLocale>
 #include <QTest>

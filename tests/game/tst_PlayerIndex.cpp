@@ -1,5 +1,5 @@
-#include "game/GameState.h"
-#include "game/PlayerIndex.h"
+#include "game/model/GameState.h"
+#include "game/rules/PlayerIndex.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "game/GameState.h"
-#include "game/QuestionFile.h"
+#include "game/log/QuestionFile.h"
+#include "game/model/GameState.h"
 #include "support/TestFiles.h"
 #include "ui/FileFailureText.h"
 

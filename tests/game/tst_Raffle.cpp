@@ -2,11 +2,11 @@
 #include "support/RecordingPoster.h"
 #include "support/SequenceRandom.h"
 
-#include "game/GameState.h"
-#include "game/RaffleDraw.h"
-#include "game/RaffleLines.h"
-#include "game/RafflePool.h"
-#include "game/RaffleRandom.h"
+#include "game/model/GameState.h"
+#include "game/rules/RaffleDraw.h"
+#include "game/rules/RaffleLines.h"
+#include "game/rules/RafflePool.h"
+#include "game/rules/RaffleRandom.h"
 
 #include <QTest>
 

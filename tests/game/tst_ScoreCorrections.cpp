@@ -1,10 +1,10 @@
 #include "support/GivenPlayers.h"
 #include "support/RecordingPoster.h"
 
-#include "game/GameState.h"
-#include "game/ScoreCorrections.h"
-#include "game/ScoreReport.h"
-#include "game/SortPlayers.h"
+#include "game/model/GameState.h"
+#include "game/rules/ScoreCorrections.h"
+#include "game/rules/ScoreReport.h"
+#include "game/rules/SortPlayers.h"
 
 #include <QTest>
 

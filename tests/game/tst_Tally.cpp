@@ -1,12 +1,12 @@
 #include "support/GivenPlayers.h"
 
-#include "game/GameState.h"
-#include "game/ProperCase.h"
-#include "game/QuestionClearing.h"
-#include "game/ResultLines.h"
-#include "game/SortPlayers.h"
-#include "game/Tally.h"
-#include "game/WinnersLine.h"
+#include "game/model/GameState.h"
+#include "game/rules/ProperCase.h"
+#include "game/rules/QuestionClearing.h"
+#include "game/rules/ResultLines.h"
+#include "game/rules/SortPlayers.h"
+#include "game/rules/Tally.h"
+#include "game/rules/WinnersLine.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/FastTicker.h"
 
-#include "game/Pacer.h"
+#include "game/host/Pacer.h"
 
 #include <QTest>
 #include <QTimer>

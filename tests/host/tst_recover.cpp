@@ -4,8 +4,8 @@
 #include "support/TestFiles.h"
 
 #include "codec/Windows1252.h"
-#include "game/Announcements.h"
-#include "game/GameLog.h"
+#include "game/log/GameLog.h"
+#include "game/rules/Announcements.h"
 
 #include <QDir>
 #include <QTest>

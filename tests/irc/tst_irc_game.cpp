@@ -6,8 +6,8 @@
 #include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>

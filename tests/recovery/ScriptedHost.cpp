@@ -19,9 +19,9 @@
 #include "platform/RoomControl.h"
 #include "support/FastTicker.h"
 
-#include "game/Clock.h"
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
+#include "game/rules/Clock.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "ui/frmQuorvel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Clock.h"
+#include "game/rules/Clock.h"
 
 class FixedClock : public quorvel::Clock {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameState.h"
+#include "game/model/GameState.h"
 
 #include <QList>
 #include <QStringList>

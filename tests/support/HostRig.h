@@ -3,8 +3,8 @@
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
 
-#include "game/GameHost.h"
-#include "game/GameState.h"
+#include "game/host/GameHost.h"
+#include "game/model/GameState.h"
 #include "link/WApi.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/RoomPoster.h"
+#include "game/rules/RoomPoster.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/RaffleRandom.h"
+#include "game/rules/RaffleRandom.h"
 
 #include <QList>
 

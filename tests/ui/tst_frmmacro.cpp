@@ -2,7 +2,7 @@
 #include "support/TestFiles.h"
 
 #include "files/MacroFile.h"
-#include "game/GameState.h"
+#include "game/model/GameState.h"
 #include "ui/FileDialogs.h"
 #include "ui/frmMacro.h"
 

@@ -2,7 +2,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 
-#include "game/GameState.h"
+#include "game/model/GameState.h"
 #include "ui/FileDialogs.h"
 #include "ui/frmSubs.h"
 

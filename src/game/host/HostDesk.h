@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Pacer.h"
+#include "game/rules/RoomPoster.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace quorvel {
+
+struct GameState;
+class MainView;
+class WApi;
+class Ticker;
+class Clock;
+class RandomSource;
+
+// What the program is given from outside: its folder, its timers, the clock,
+// whether another instance runs and the raffle's chance (a generator
+// reseeded from the clock when none is given). Tests hand in a temporary
+// folder, fast timers and a chance of their own.
+struct GameEnvironment {
+    QString programFolder;
+    Ticker& timer1;
+    Ticker& secondTimer;
+    const Clock& clock;
+    std::function<bool()> anotherInstanceRunning;
+    RandomSource* raffleRandom = nullptr;
+};
+
+// What every part of the game host works with: the game state, the window,
+// the link and the environment, the busy bracket, the pacing, the seconds
+// counter and the warnings given once a run.
+class HostDesk : public RoomPoster {
+public:
+    HostDesk(GameState& state, MainView& view, WApi& link, GameEnvironment environment);
+
+    // Every game handler runs inside these; neither touches the game buttons.
+    void BeginBusy();
+    void EndBusy();
+    void Pause(qint16 units) override;
+    // A line in the room.
+    void Post(const QString& line) override;
+    // The chat text into the state; a failed capture leaves none.
+    bool CaptureChat();
+    void WarnLogFailure();
+
+    GameState& state;
+    MainView& view;
+    WApi& link;
+    const GameEnvironment environment;
+
+private:
+    void OnSecondTick();
+
+    Pacer pacer;
+    bool logFailureShown = false;
+};
+
+} // namespace quorvel
