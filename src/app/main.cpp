@@ -1,4 +1,8 @@
+#include "connect/ChatClients.h"
+#include "connect/KeyringPasswords.h"
+#include "connect/StartCommandLine.h"
 #include "files/ProgramFolder.h"
+#include "files/StarterKit.h"
 #include "game/Clock.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
@@ -8,11 +12,29 @@
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
 #include "ui/AppIcon.h"
+#include "ui/ClientSetup.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// The kit is the host's own start on the first evening, and the first Load
+// dialog opens among its questions.
+void UseStarterKitOnFirstStart(bool firstStart, quorvel::GameState& state,
+                               quorvel::frmQuorvel& window) {
+    const quorvel::StarterKit kit =
+        quorvel::InstalledStarterKit(QCoreApplication::applicationDirPath());
+    if (!firstStart || !kit.IsThere())
+        return;
+    quorvel::UseStarterKit(state, kit, window);
+    window.DialogFolder() = quorvel::FileDialogFolder(kit.QuestionFolder());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,9 +42,21 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QGuiApplication::setDesktopFileName(quorvel::DesktopId());
     QApplication::setWindowIcon(quorvel::AppIcon());
+    quorvel::StartCommandLine commandLine;
+    if (!commandLine.Parse(app.arguments(),
+                           qEnvironmentVariable(quorvel::StartCommandLine::kChoiceVariable))) {
+        QTextStream(stderr) << "quorvel: " << commandLine.Error() << "\n\n"
+                            << commandLine.HelpText();
+        return 2;
+    }
+    if (commandLine.HelpAsked()) {
+        QTextStream(stdout) << commandLine.HelpText();
+        return 0;
+    }
     const QString programFolder = quorvel::ChooseProgramFolder(
         quorvel::RunningProgramFolderFacts(QStringLiteral(QUORVEL_BUILD_FOLDER)));
     quorvel::MakeProgramFolder(programFolder);
+    const bool firstStart = quorvel::IsFirstStart(programFolder);
     quorvel::GameState state;
     quorvel::WadapiLibrary library;
     quorvel::WApi link(library);
@@ -30,15 +64,30 @@ int main(int argc, char* argv[]) {
     quorvel::QtTicker secondTimer(1000ms);
     quorvel::SystemClock clock;
     quorvel::SingleInstance instance;
+    quorvel::ChatClients clients({QCoreApplication::applicationDirPath()});
+    quorvel::KeyringPasswords passwords;
     quorvel::frmQuorvel window;
-    quorvel::GameHost game(state, window, link,
-                           {programFolder, timer1, secondTimer, clock,
-                            [&instance] { return instance.AnotherIsRunning(); }});
+    quorvel::ClientSetup setup(clients, passwords, programFolder, link, window,
+                               commandLine.NoClient());
+    quorvel::GameHost game(
+        state, window, link,
+        {.programFolder = programFolder,
+         .timer1 = timer1,
+         .secondTimer = secondTimer,
+         .clock = clock,
+         .anotherInstanceRunning = [&instance] { return instance.AnotherIsRunning(); },
+         .startChatClient = [&setup] { return setup.StartAtStart(); }});
     window.Attach(game);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
-    if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)
-        return 1;
-    window.show();
-    return app.exec();
+    const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;
+    if (running) {
+        UseStarterKitOnFirstStart(firstStart, state, window);
+        window.show();
+        app.exec();
+    }
+    // The chat client that Quorvel started goes after the link to it.
+    link.Close();
+    clients.Stop();
+    return running ? 0 : 1;
 }

@@ -33,7 +33,10 @@ GameHost::LoadResult GameHost::Load() {
                          QStringLiteral("Bexmoor Quorvel Ending"));
         return LoadResult::EndProgram;
     }
-    if (!link.Open()) {
+    bool opened = link.Open();
+    while (!opened && environment.startChatClient && environment.startChatClient())
+        opened = link.Open();
+    if (!opened) {
         view.ShowMessage(
             QStringLiteral("Run-time error '10001':\r\n\r\nFailed to initialize DDE layer"),
             WApi::CurrentExecutableName());

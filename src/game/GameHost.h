@@ -32,6 +32,9 @@ struct GameEnvironment {
     const Clock& clock;
     std::function<bool()> anotherInstanceRunning;
     RandomSource* raffleRandom = nullptr;
+    // When no chat client answers at start: brings one up and says whether
+    // it did; without it, or when the host would rather quit, the program ends.
+    std::function<bool()> startChatClient = {};
 };
 
 // The logic of the main window frmQuorvel. The window's signals call these
