@@ -54,7 +54,8 @@ QString ChatClients::OwnSocketName() {
 bool ChatClients::StartRoom(QString* error) {
     secret.clear();
     shownName = u"The rehearsal room"_s;
-    if (!Launch(kRoomProgram, {}, QProcessEnvironment::systemEnvironment(), error))
+    if (!Launch(kRoomProgram, programs.roomOptions, QProcessEnvironment::systemEnvironment(),
+                error))
         return false;
     emit statusChanged(u"Rehearsal Room"_s);
     return true;

@@ -16,7 +16,8 @@ namespace quorvel {
 struct ClientPrograms {
     // The folder that holds quorvel-room and quorvel-irc.
     QString folder;
-    // Options the bridge gets after Quorvel's own (tests: fast pacing).
+    // Options each gets after Quorvel's own (tests: no players, fast pacing).
+    QStringList roomOptions{};
     QStringList bridgeOptions{};
     std::chrono::milliseconds startTimeout{10000};
     std::chrono::milliseconds stopGrace = ChildProcess::kStopGrace;
