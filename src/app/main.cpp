@@ -13,28 +13,13 @@
 #include "macros/MacroButtons.h"
 #include "ui/AppIcon.h"
 #include "ui/ClientSetup.h"
+#include "ui/FirstEvening.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// The kit is the host's own start on the first evening, and the first Load
-// dialog opens among its questions.
-void UseStarterKitOnFirstStart(bool firstStart, quorvel::GameState& state,
-                               quorvel::frmQuorvel& window) {
-    const quorvel::StarterKit kit =
-        quorvel::InstalledStarterKit(QCoreApplication::applicationDirPath());
-    if (!firstStart || !kit.IsThere())
-        return;
-    quorvel::UseStarterKit(state, kit, window);
-    window.DialogFolder() = quorvel::FileDialogFolder(kit.QuestionFolder());
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -82,7 +67,9 @@ int main(int argc, char* argv[]) {
     window.AttachMacros(macroButtons);
     const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;
     if (running) {
-        UseStarterKitOnFirstStart(firstStart, state, window);
+        quorvel::UseStarterKitOnFirstStart(
+            firstStart, quorvel::InstalledStarterKit(QCoreApplication::applicationDirPath()), state,
+            window);
         window.show();
         app.exec();
     }

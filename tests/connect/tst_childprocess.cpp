@@ -35,11 +35,10 @@ private slots:
     void stopsOrKillsTheChild_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("killed");
-        QTest::newRow("stops when asked") << QStringLiteral("echo ready >&2; exec sleep 30")
-                                          << false;
+        QTest::newRow("stops when asked")
+            << QStringLiteral("echo ready >&2; exec sleep 30") << false;
         QTest::newRow("killed when it will not stop")
-            << QStringLiteral("trap '' TERM; echo ready >&2; while :; do sleep 0.05; done")
-            << true;
+            << QStringLiteral("trap '' TERM; echo ready >&2; while :; do sleep 0.05; done") << true;
     }
 
     void stopsOrKillsTheChild() {

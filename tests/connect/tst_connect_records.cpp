@@ -30,8 +30,12 @@ private slots:
     void writesTheConnectFileInTheProgramsOwnForm() {
         QTemporaryDir folder;
         const ConnectRecord record{ConnectChoice::Irc,
-                                   {QStringLiteral("irc.example.org"), 6697, true,
-                                    QStringLiteral("QuizHost"), QStringLiteral("#quiz"), {}},
+                                   {QStringLiteral("irc.example.org"),
+                                    6697,
+                                    true,
+                                    QStringLiteral("QuizHost"),
+                                    QStringLiteral("#quiz"),
+                                    {}},
                                    true};
         QVERIFY(WriteConnectFile(folder.path(), record));
         QCOMPARE(FileBytes(ConnectFilePath(folder.path())),
@@ -72,19 +76,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QString connect = QStringLiteral("quorvel-irc: status connecting irc.x port 6697");
         const QString refused = QStringLiteral("quorvel-irc: status refused Password incorrect");
-        const QString lost = QStringLiteral("quorvel-irc: status reconnecting 2 the server closed it");
+        const QString lost =
+            QStringLiteral("quorvel-irc: status reconnecting 2 the server closed it");
         const QString joined = QStringLiteral("quorvel-irc: status joined #quiz");
-        QTest::newRow("connecting") << QStringList{connect}
-                                    << QStringLiteral("IRC: connecting to irc.x port 6697");
-        QTest::newRow("joined") << QStringList{connect, joined} << QStringLiteral("IRC: joined #quiz");
+        QTest::newRow("connecting")
+            << QStringList{connect} << QStringLiteral("IRC: connecting to irc.x port 6697");
+        QTest::newRow("joined") << QStringList{connect, joined}
+                                << QStringLiteral("IRC: joined #quiz");
         QTest::newRow("refused") << QStringList{connect, refused}
                                  << QStringLiteral("IRC: refused (Password incorrect)");
         QTest::newRow("refusal stays in view")
             << QStringList{connect, refused, lost}
             << QStringLiteral("IRC: refused (Password incorrect); reconnecting in 2 s (the "
                               "server closed it)");
-        QTest::newRow("until joined") << QStringList{refused, lost, connect, joined}
-                                      << QStringLiteral("IRC: joined #quiz");
+        QTest::newRow("until joined")
+            << QStringList{refused, lost, connect, joined} << QStringLiteral("IRC: joined #quiz");
         QTest::newRow("not a status line")
             << QStringList{connect, QStringLiteral("quorvel-irc: serving /run/x")}
             << QStringLiteral("IRC: connecting to irc.x port 6697");
@@ -108,8 +114,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("reconnecting") << int(ClientState::Reconnecting) << QStringLiteral("why")
                                       << 4 << QStringLiteral("b: status reconnecting 4 why");
-        QTest::newRow("reconnecting, no reason") << int(ClientState::Reconnecting) << QString()
-                                                 << 1 << QStringLiteral("b: status reconnecting 1");
+        QTest::newRow("reconnecting, no reason") << int(ClientState::Reconnecting) << QString() << 1
+                                                 << QStringLiteral("b: status reconnecting 1");
         QTest::newRow("a line break in the reason")
             << int(ClientState::Refused) << QStringLiteral("bad\r\nthing") << 0
             << QStringLiteral("b: status refused bad  thing");
@@ -144,14 +150,15 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << QString() << true << ConnectChoice::Ask;
         QTest::newRow("option") << QStringList{QStringLiteral("--no-client=room")} << QString()
                                 << true << ConnectChoice::Room;
-        QTest::newRow("environment") << QStringList{} << QStringLiteral("QUIT") << true
-                                     << ConnectChoice::Quit;
-        QTest::newRow("option wins") << QStringList{QStringLiteral("--no-client"), QStringLiteral("irc")}
-                                     << QStringLiteral("quit") << true << ConnectChoice::Irc;
+        QTest::newRow("environment")
+            << QStringList{} << QStringLiteral("QUIT") << true << ConnectChoice::Quit;
+        QTest::newRow("option wins")
+            << QStringList{QStringLiteral("--no-client"), QStringLiteral("irc")}
+            << QStringLiteral("quit") << true << ConnectChoice::Irc;
         QTest::newRow("unknown choice") << QStringList{QStringLiteral("--no-client=later")}
                                         << QString() << false << ConnectChoice::Ask;
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << QString()
-                                        << false << ConnectChoice::Ask;
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--fast")} << QString() << false << ConnectChoice::Ask;
     }
 
     void readsTheChoiceWithoutAClient() {

@@ -67,7 +67,8 @@ struct IrcAnswer {
 };
 
 void FillIrcDialog(frmIrc* dialog, const IrcAnswer& answer) {
-    dialog->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("127.0.0.1"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtServer"))
+        ->setText(QStringLiteral("127.0.0.1"));
     dialog->findChild<QCheckBox*>(QStringLiteral("chkTls"))->setChecked(answer.tls);
     dialog->findChild<QSpinBox*>(QStringLiteral("txtPort"))->setValue(answer.port);
     dialog->findChild<QLineEdit*>(QStringLiteral("txtNick"))->setText(kHost);
@@ -200,8 +201,10 @@ class tst_ConnectStart : public QObject {
 
     // The window's IRC choice and the dialog, answered.
     void ChooseIrc(const IrcAnswer& answer) {
-        AnswerModal<frmConnect>(answers.get(), [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
-        AnswerModal<frmIrc>(answers.get(), [answer](frmIrc* dialog) { FillIrcDialog(dialog, answer); });
+        AnswerModal<frmConnect>(answers.get(),
+                                [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
+        AnswerModal<frmIrc>(answers.get(),
+                            [answer](frmIrc* dialog) { FillIrcDialog(dialog, answer); });
     }
 
     void LoadRunning() { QCOMPARE(game->Load(), GameHost::LoadResult::Running); }
@@ -237,10 +240,13 @@ private slots:
         QFETCH(bool, askedInTheWindow);
         Build(askedInTheWindow ? ConnectChoice::Ask : ConnectChoice::Room);
         bool windowShown = false;
-        AnswerModal<frmConnect>(answers.get(), [&windowShown](frmConnect* connect) {
-            windowShown = true;
-            Choose(connect, "cmdRoom");
-        }, 100);
+        AnswerModal<frmConnect>(
+            answers.get(),
+            [&windowShown](frmConnect* connect) {
+                windowShown = true;
+                Choose(connect, "cmdRoom");
+            },
+            100);
         LoadRunning();
         QCOMPARE(windowShown, askedInTheWindow);
         QVERIFY(clients->IsRunning());
@@ -358,7 +364,8 @@ private slots:
         QVERIFY(server->Start());
         Build();
         bool tlsAtFirst = false;
-        AnswerModal<frmConnect>(answers.get(), [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
+        AnswerModal<frmConnect>(answers.get(),
+                                [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
         AnswerModal<frmIrc>(answers.get(), [&](frmIrc* dialog) {
             tlsAtFirst = dialog->Request().fields.tls;
             FillIrcDialog(dialog, {server->TlsPort(), {}, true});
