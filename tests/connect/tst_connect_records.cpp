@@ -1,5 +1,6 @@
 #include "connect/ConnectFile.h"
 #include "connect/ConnectionStatus.h"
+#include "connect/KeyringPasswords.h"
 #include "connect/StartCommandLine.h"
 
 #include <QFile>
@@ -140,6 +141,16 @@ private slots:
         QCOMPARE(MaskSecret(QStringLiteral("bad pw: hunter2 (hunter2)"), QStringLiteral("hunter2")),
                  QStringLiteral("bad pw: **** (****)"));
         QCOMPARE(MaskSecret(QStringLiteral("as it is"), QString()), QStringLiteral("as it is"));
+    }
+
+    // Without a keyring nothing is kept, and nothing is put anywhere else.
+    void keepsNothingWithoutAKeyring() {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        KeyringPasswords keyring;
+        QVERIFY(!keyring.Write(QStringLiteral("irc:QuizHost@irc.example.org"),
+                               QStringLiteral("Sesame")));
+        QCOMPARE(keyring.Read(QStringLiteral("irc:QuizHost@irc.example.org")), std::nullopt);
+        keyring.Remove(QStringLiteral("irc:QuizHost@irc.example.org"));
     }
 
     void readsTheChoiceWithoutAClient_data() {
