@@ -19,16 +19,16 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <optional>
+
 using namespace std::chrono_literals;
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    // Names the user's data folder, whatever the executable is called.
-    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
-    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
-    QApplication::setWindowIcon(quorvel::AppIcon());
-    quorvel::StartCommandLine commandLine;
-    if (!commandLine.Parse(app.arguments(),
+namespace {
+
+// A wrong option, or --help, ends the program before it starts.
+std::optional<int> EndsAtTheCommandLine(quorvel::StartCommandLine& commandLine,
+                                        const QStringList& arguments) {
+    if (!commandLine.Parse(arguments,
                            qEnvironmentVariable(quorvel::StartCommandLine::kChoiceVariable))) {
         QTextStream(stderr) << "quorvel: " << commandLine.Error() << "\n\n"
                             << commandLine.HelpText();
@@ -38,6 +38,10 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << commandLine.HelpText();
         return 0;
     }
+    return std::nullopt;
+}
+
+int Run(quorvel::ConnectChoice noClient) {
     const QString programFolder = quorvel::ChooseProgramFolder(
         quorvel::RunningProgramFolderFacts(QStringLiteral(QUORVEL_BUILD_FOLDER)));
     quorvel::MakeProgramFolder(programFolder);
@@ -52,8 +56,7 @@ int main(int argc, char* argv[]) {
     quorvel::ChatClients clients({QCoreApplication::applicationDirPath()});
     quorvel::KeyringPasswords passwords;
     quorvel::frmQuorvel window;
-    quorvel::ClientSetup setup(clients, passwords, programFolder, link, window,
-                               commandLine.NoClient());
+    quorvel::ClientSetup setup(clients, passwords, programFolder, link, window, noClient);
     quorvel::GameHost game(
         state, window, link,
         {.programFolder = programFolder,
@@ -71,10 +74,24 @@ int main(int argc, char* argv[]) {
             firstStart, quorvel::InstalledStarterKit(QCoreApplication::applicationDirPath()), state,
             window);
         window.show();
-        app.exec();
+        QApplication::exec();
     }
     // The chat client that Quorvel started goes after the link to it.
     link.Close();
     clients.Stop();
     return running ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Names the user's data folder, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
+    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
+    QApplication::setWindowIcon(quorvel::AppIcon());
+    quorvel::StartCommandLine commandLine;
+    if (const std::optional<int> end = EndsAtTheCommandLine(commandLine, app.arguments()))
+        return *end;
+    return Run(commandLine.NoClient());
 }

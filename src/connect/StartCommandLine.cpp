@@ -31,7 +31,7 @@ StartCommandLine::StartCommandLine() {
 }
 
 bool StartCommandLine::HelpAsked() const {
-    return parser.isSet(u"help"_s);
+    return parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s);
 }
 
 bool StartCommandLine::Parse(const QStringList& arguments, const QString& environmentChoice) {
