@@ -12,6 +12,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
+namespace {
+
+constexpr int kStatusLines = 3;
+
+} // namespace
 
 // The item is there while no game runs, as Load is.
 void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
@@ -28,14 +33,20 @@ void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
     lblConnection->setObjectName(u"lblConnection"_s);
     lblConnection->setAccessibleName(u"Connection"_s);
     lblConnection->setAccessibleDescription(u"How the connection to the chat stands"_s);
+    // The panel is narrow: a refusal and the reconnect after it take lines.
+    lblConnection->setWordWrap(true);
+    lblConnection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblConnection->setFixedHeight(lblConnection->fontMetrics().lineSpacing() * kStatusLines);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(lblConnection, 1);
     setFixedSize(sizeHint());
 }
 
 void frmQuorvel::ShowConnection(const QString& status) {
-    if (lblConnection)
-        lblConnection->setText(status);
+    if (!lblConnection)
+        return;
+    lblConnection->setText(status);
+    lblConnection->setToolTip(status);
 }
 
 } // namespace quorvel
