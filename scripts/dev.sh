@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 BUILD=${QUORVEL_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream ngircd openssl)
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream ngircd openssl qtkeychain-qt6-dev)
 
 install_missing() {
     local missing=()

@@ -1,4 +1,8 @@
+#include "connect/ChatClients.h"
+#include "connect/KeyringPasswords.h"
+#include "connect/StartCommandLine.h"
 #include "files/ProgramFolder.h"
+#include "files/StarterKit.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "game/rules/Clock.h"
@@ -8,21 +12,40 @@
 #include "system/QtTicker.h"
 #include "system/SingleInstance.h"
 #include "ui/AppIcon.h"
+#include "ui/ClientSetup.h"
+#include "ui/FirstEvening.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    // Names the user's data folder, whatever the executable is called.
-    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
-    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
-    QApplication::setWindowIcon(quorvel::AppIcon());
+namespace {
+
+// A wrong option, or --help, ends the program before it starts.
+std::optional<int> EndsAtTheCommandLine(quorvel::StartCommandLine& commandLine,
+                                        const QStringList& arguments) {
+    if (!commandLine.Parse(arguments,
+                           qEnvironmentVariable(quorvel::StartCommandLine::kChoiceVariable))) {
+        QTextStream(stderr) << "quorvel: " << commandLine.Error() << "\n\n"
+                            << commandLine.HelpText();
+        return 2;
+    }
+    if (commandLine.HelpAsked()) {
+        QTextStream(stdout) << commandLine.HelpText();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int Run(quorvel::ConnectChoice noClient) {
     const QString programFolder = quorvel::ChooseProgramFolder(
         quorvel::RunningProgramFolderFacts(QStringLiteral(QUORVEL_BUILD_FOLDER)));
     quorvel::MakeProgramFolder(programFolder);
+    const bool firstStart = quorvel::IsFirstStart(programFolder);
     quorvel::GameState state;
     quorvel::WadapiLibrary library;
     quorvel::WApi link(library);
@@ -30,15 +53,45 @@ int main(int argc, char* argv[]) {
     quorvel::QtTicker secondTimer(1000ms);
     quorvel::SystemClock clock;
     quorvel::SingleInstance instance;
+    quorvel::ChatClients clients({QCoreApplication::applicationDirPath()});
+    quorvel::KeyringPasswords passwords;
     quorvel::frmQuorvel window;
-    quorvel::GameHost game(state, window, link,
-                           {programFolder, timer1, secondTimer, clock,
-                            [&instance] { return instance.AnotherIsRunning(); }});
+    quorvel::ClientSetup setup(clients, passwords, programFolder, link, window, noClient);
+    quorvel::GameHost game(
+        state, window, link,
+        {.programFolder = programFolder,
+         .timer1 = timer1,
+         .secondTimer = secondTimer,
+         .clock = clock,
+         .anotherInstanceRunning = [&instance] { return instance.AnotherIsRunning(); },
+         .startChatClient = [&setup] { return setup.StartAtStart(); }});
     window.Attach(game);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
-    if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)
-        return 1;
-    window.show();
-    return app.exec();
+    const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;
+    if (running) {
+        quorvel::UseStarterKitOnFirstStart(
+            firstStart, quorvel::InstalledStarterKit(QCoreApplication::applicationDirPath()), state,
+            window);
+        window.show();
+        QApplication::exec();
+    }
+    // The chat client that Quorvel started goes after the link to it.
+    link.Close();
+    clients.Stop();
+    return running ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Names the user's data folder, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
+    QGuiApplication::setDesktopFileName(quorvel::DesktopId());
+    QApplication::setWindowIcon(quorvel::AppIcon());
+    quorvel::StartCommandLine commandLine;
+    if (const std::optional<int> end = EndsAtTheCommandLine(commandLine, app.arguments()))
+        return *end;
+    return Run(commandLine.NoClient());
 }

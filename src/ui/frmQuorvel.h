@@ -35,6 +35,10 @@ public:
     void Attach(GameHost& game);
     // Connects the 40 macro buttons to their handlers.
     void AttachMacros(MacroButtons& handlers);
+    // File > Connect to IRC... runs connectToIrc while no game runs, and a
+    // line under the panel shows how the connection stands.
+    void AttachConnection(std::function<void()> connectToIrc);
+    void ShowConnection(const QString& status);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
@@ -107,6 +111,7 @@ private:
     QFrame* frame1 = nullptr;
     QListWidget* list1 = nullptr;
     QList<QPushButton*> macroButtons;
+    QLabel* lblConnection = nullptr;
 };
 
 } // namespace quorvel

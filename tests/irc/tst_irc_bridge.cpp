@@ -2,6 +2,8 @@
 #include "IrcBot.h"
 #include "NgircdProcess.h"
 
+#include "ClientStatus.h"
+
 #include <QTest>
 
 #include <memory>
@@ -29,6 +31,17 @@ class tst_IrcBridge : public QObject {
     }
 
     bool InChannel() { return plugin->ChatText().contains(kJoined); }
+
+    // The status lines on standard error, each as its word and detail.
+    QStringList Statuses() {
+        QStringList statuses;
+        for (const QByteArray& line : bridge->Diagnostics().split('\n')) {
+            if (const auto status = wadapi::ParseStatusLine(QString::fromUtf8(line)))
+                statuses << QString::fromLatin1(wadapi::kClientStateWords[size_t(status->state)]) +
+                                u' ' + status->detail;
+        }
+        return statuses;
+    }
 
     void StartServer(const QString& password = {}) {
         server = std::make_unique<NgircdProcess>();
@@ -219,6 +232,24 @@ private slots:
         IrcBot& ann = AddBot(QStringLiteral("Ann"));
         QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("back")), QStringLiteral("0"));
         QTRY_COMPARE(ann.TextsFrom(kHost, kChannel), QList<QByteArray>{"back"});
+        const QString connecting =
+            QStringLiteral("connecting 127.0.0.1 port %1").arg(server->Port());
+        const QStringList statuses = Statuses();
+        QCOMPARE(statuses.mid(0, 2), (QStringList{connecting, QStringLiteral("joined #quiz")}));
+        QVERIFY(statuses.size() > 4);
+        QVERIFY(statuses[2].startsWith(QStringLiteral("reconnecting ")));
+        QCOMPARE(statuses.last(), QStringLiteral("joined #quiz"));
+    }
+
+    // Asked to end, the bridge says goodbye to the server.
+    void quitsTheServerWhenStopped() {
+        StartAll();
+        QVERIFY(!QTest::currentTestFailed());
+        IrcBot& ann = AddBot(QStringLiteral("Ann"));
+        bridge->Stop();
+        QTRY_VERIFY(std::any_of(ann.Lines().begin(), ann.Lines().end(), [](const QByteArray& line) {
+            return line.contains("QUIT") && line.contains("Quorvel closed");
+        }));
     }
 
     void takesASuffixWhenTheNickIsInUse() {
@@ -288,6 +319,7 @@ private slots:
         QVERIFY(
             bridge->Transcript().contains(QStringLiteral("*** The server says: Access denied")));
         QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("hi")), QStringLiteral("-1"));
+        QTRY_VERIFY(Statuses().join(u'\n').contains(QStringLiteral("refused Access denied")));
         bridge->Stop();
         QVERIFY(!bridge->Transcript().contains(QStringLiteral("wrong-one")));
         QVERIFY(!bridge->Diagnostics().contains("wrong-one"));

@@ -12,7 +12,7 @@ DESTDIR="$ROOT" cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" ||
     fail "cmake --install: $(cat "$WORK/install.log")"
 USR="$ROOT/usr"
 
-for file in bin/quorvel bin/quorvel-room; do
+for file in bin/quorvel bin/quorvel-room bin/quorvel-irc; do
     [ -x "$USR/$file" ] || fail "$file is not installed as a program"
 done
 LIBRARY=$(find "$USR/lib" -path '*/quorvel/libwadapi.so' -type f)
@@ -41,7 +41,7 @@ grep -q 'Name=Quorvel Rehearsal Room' "$APPS/org.quorvel.QuorvelRoom.desktop" ||
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$METAINFO")
 [ -f "$APPS/$launchable" ] || fail "the metainfo launches $launchable, which is not installed"
 
-for page in quorvel quorvel-room; do
+for page in quorvel quorvel-room quorvel-irc; do
     gzip -t "$USR/share/man/man1/$page.1.gz" || fail "the manual page of $page"
     grep -q "^\.TH ${page^^} 1" <<<"$(zcat "$USR/share/man/man1/$page.1.gz")" ||
         fail "the manual page of $page has no title line"
@@ -54,5 +54,9 @@ found=$(sed -n 's/.*libwadapi\.so => \([^ ]*\) .*/\1/p' "$WORK/ldd.log")
 ! grep -q "not found" "$WORK/ldd.log" || fail "missing libraries: $(cat "$WORK/ldd.log")"
 ! grep -q "$BUILD" "$WORK/ldd.log" || fail "the installed quorvel still loads from the build folder"
 
+check_starter_kit "$USR/share/quorvel/starter-kit"
+
 start_against_room "$USR/bin/quorvel" "$USR/bin/quorvel-room"
+stop_programs
+start_own_room "$USR/bin/quorvel"
 echo "ok: the install tree is complete"

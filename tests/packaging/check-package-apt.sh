@@ -25,7 +25,7 @@ DEB=$(realpath "$PACKAGES/quorvel_${VERSION}_$(dpkg --print-architecture).deb")
 make_work_folder
 APT=(apt-get -o DPkg::Lock::Timeout=300 -y -q)
 
-dpkg-deb --contents "$DEB" | awk '$1 !~ /^d/ {print $6}' | sed 's:^\./:/:' >"$WORK/files"
+package_paths "$DEB" files >"$WORK/files"
 remove_package() { DEBIAN_FRONTEND=noninteractive "${APT[@]}" remove --purge quorvel >"$WORK/remove.log" 2>&1; }
 trap 'stop_programs; remove_package || true; rm -rf "$WORK"' EXIT
 
@@ -38,6 +38,7 @@ done <"$WORK/files"
 
 start_against_room /usr/bin/quorvel /usr/bin/quorvel-room
 stop_programs
+start_own_room /usr/bin/quorvel
 
 remove_package || fail "apt-get remove: $(cat "$WORK/remove.log")"
 [[ "$(status)" != *installed* ]] ||

@@ -17,23 +17,27 @@ field() { dpkg-deb --field "$DEB" "$1"; }
 [ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$VERSION" ] || fail "version $(field Version)"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6keychain1; do
     [[ ", $depends" == *", $library (>= "* ]] ||
         fail "Depends lacks a versioned $library: $depends"
 done
 ! grep -q wadapi <<<"$depends" || fail "Depends names the package's own library: $depends"
 grep -q '^ Description: ' <<<"$(dpkg-deb --info "$DEB")" || fail "no description"
 
-dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's:^\./:/:' >"$WORK/contents"
-for path in /usr/bin/quorvel /usr/bin/quorvel-room \
+package_paths "$DEB" >"$WORK/contents"
+KIT=/usr/share/quorvel/starter-kit
+for path in /usr/bin/quorvel /usr/bin/quorvel-room /usr/bin/quorvel-irc \
     /usr/share/applications/org.quorvel.Quorvel.desktop \
     /usr/share/applications/org.quorvel.QuorvelRoom.desktop \
     /usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg \
     /usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png \
-    /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-room.1.gz; do
+    /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-room.1.gz \
+    /usr/share/man/man1/quorvel-irc.1.gz "$KIT/Evening Macros.txt" "$KIT/Evening Prizes.txt"; do
     grep -qx "$path" "$WORK/contents" || fail "the package lacks $path"
 done
+questions=$(grep -c "^$KIT/questions/.*\.txt$" "$WORK/contents" || true)
+[ "$questions" -ge 3 ] || fail "the package holds $questions question files of the starter kit"
 grep -Eqx '/usr/lib(/[^/]+)?/quorvel/libwadapi\.so' "$WORK/contents" ||
     fail "the package lacks the plug-in library in a quorvel folder under /usr/lib"
 outside=$(grep -v '^/usr/' "$WORK/contents" || true)
@@ -41,9 +45,10 @@ outside=$(grep -v '^/usr/' "$WORK/contents" || true)
 
 # The programs are stripped and carry no path of the machine that built them.
 dpkg-deb -x "$DEB" "$WORK/unpacked"
-for program in quorvel quorvel-room; do
+for program in quorvel quorvel-room quorvel-irc; do
     [[ "$(file "$WORK/unpacked/usr/bin/$program")" == *", stripped"* ]] || fail "$program is not stripped"
 done
 ! grep -q "$BUILD" <<<"$(readelf -d "$WORK/unpacked/usr/bin/quorvel")" ||
     fail "quorvel's RUNPATH names the build folder"
-echo "ok: $DEB holds the programs, the library and the desktop files, with its dependencies"
+check_starter_kit "$WORK/unpacked$KIT"
+echo "ok: $DEB holds the programs, the library, the desktop files and the starter kit, with its dependencies"

@@ -1,6 +1,9 @@
 #include "core/IrcBridge.h"
 #include "core/IrcCommandLine.h"
 
+#include "ClientStatus.h"
+#include "EndOnSignal.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -19,6 +22,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     irc::IrcBridge bridge(commandLine.Options());
+    QObject::connect(
+        &bridge.Session(), &irc::IrcSession::reported, [&err](const wadapi::ClientStatus& status) {
+            err << wadapi::StatusLine(QStringLiteral("quorvel-irc"), status) << Qt::endl;
+        });
     QString error;
     if (!bridge.Start(&error)) {
         err << "quorvel-irc: " << error << '\n';
@@ -26,5 +33,6 @@ int main(int argc, char** argv) {
     }
     err << "quorvel-irc: serving " << bridge.FullServerName() << '\n';
     err.flush();
+    wadapi::EndOnSignal();
     return app.exec();
 }

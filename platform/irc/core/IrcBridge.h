@@ -21,6 +21,7 @@ public:
     bool Start(QString* error);
     QString SocketName() const;
     QString FullServerName() const { return server.FullServerName(); }
+    IrcSession& Session() { return session; }
 
 private:
     IrcOptions options;

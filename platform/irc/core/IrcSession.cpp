@@ -99,7 +99,9 @@ void IrcSession::Connect() {
     nick = nicks.Current();
     registered = false;
     pingSent = false;
-    Tell(QStringLiteral("Connecting to %1 port %2").arg(login.server).arg(login.port));
+    const QString where = QStringLiteral("%1 port %2").arg(login.server).arg(login.port);
+    Tell(QStringLiteral("Connecting to ") + where);
+    Report(wadapi::ClientState::Connecting, where);
     watchdog.start(timings.silenceMs);
     if (login.tls)
         socket.connectToHostEncrypted(login.server, login.port);
@@ -133,6 +135,7 @@ void IrcSession::Lose(const QString& reason) {
     if (dropped > 0)
         told += QStringLiteral(" %1 lines were not sent.").arg(dropped);
     Tell(told + QStringLiteral(" Trying again in ") + Seconds(wait) + QLatin1Char('.'));
+    Report(wadapi::ClientState::Reconnecting, reason, wait);
 }
 
 void IrcSession::Read() {
@@ -234,12 +237,21 @@ IrcSession::Posted IrcSession::Queue(const QString& target, const QString& text,
     return queue.Push(std::move(lines)) ? Posted::Queued : Posted::Busy;
 }
 
-// What a server says of the login might repeat the password.
 void IrcSession::Tell(const QString& text) {
-    QString told = text;
+    chat.Show(EventLine(Masked(text)));
+}
+
+// What a server says of the login might repeat the password.
+QString IrcSession::Masked(const QString& text) const {
+    QString masked = text;
     if (!login.password.isEmpty())
-        told.replace(login.password, QStringLiteral("****"));
-    chat.Show(EventLine(told));
+        masked.replace(login.password, QStringLiteral("****"));
+    return masked;
+}
+
+// Whole seconds, so that a wait shorter than one is not told as none.
+void IrcSession::Report(wadapi::ClientState state, const QString& detail, int waitMs) {
+    emit reported({state, Masked(detail), (waitMs + 999) / 1000});
 }
 
 void IrcSession::SetJoined(bool in) {
@@ -261,10 +273,13 @@ void IrcSession::Join() {
     Write("JOIN " + login.channel.toUtf8());
 }
 
+// A join that the server refused is reported with the server's reason.
 void IrcSession::RetryJoin(const QString& why) {
     const int wait = backoff.Next();
     rejoin.start(wait);
     Tell(why + QStringLiteral(" Joining again in ") + Seconds(wait) + QLatin1Char('.'));
+    if (!why.isEmpty())
+        Report(wadapi::ClientState::Refused, why);
 }
 
 // The token goes back byte for byte, whatever its encoding.
@@ -296,8 +311,9 @@ void IrcSession::OnNickRefused(const IrcMessage& message) {
     Write("NICK " + nick.toUtf8());
 }
 
-void IrcSession::OnPasswordRefused(const IrcMessage&) {
+void IrcSession::OnPasswordRefused(const IrcMessage& message) {
     Tell(QStringLiteral("The server refused the password."));
+    Report(wadapi::ClientState::Refused, Text(message.Param(1)));
 }
 
 void IrcSession::OnCannotJoin(const IrcMessage& message) {
@@ -317,6 +333,7 @@ void IrcSession::OnJoin(const IrcMessage& message) {
     }
     Tell(QStringLiteral("You joined %1 as %2.").arg(channel, nick));
     SetJoined(true);
+    Report(wadapi::ClientState::Joined, channel);
 }
 
 void IrcSession::OnPart(const IrcMessage& message) {
@@ -393,8 +410,13 @@ void IrcSession::OnNotice(const IrcMessage& message) {
     Tell(QStringLiteral("Notice from %1: %2").arg(from, Text(body)));
 }
 
+// The server's last word before it closes the connection; before the
+// welcome, it turns the login away.
 void IrcSession::OnError(const IrcMessage& message) {
-    Tell(QStringLiteral("The server says: ") + Text(message.Param(0)));
+    const QString reason = Text(message.Param(0));
+    Tell(QStringLiteral("The server says: ") + reason);
+    if (!registered)
+        Report(wadapi::ClientState::Refused, reason);
 }
 
 void IrcSession::OnCap(const IrcMessage& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backoff.h"
+#include "ClientStatus.h"
 #include "HostChat.h"
 #include "IrcLineReader.h"
 #include "IrcLogin.h"
@@ -40,6 +41,8 @@ signals:
     // A private message that reached the host.
     void espReceived(const QString& from, const QString& text);
     void inChannelChanged(bool inChannel);
+    // How the connection stands, for the program that started the bridge.
+    void reported(const wadapi::ClientStatus& status);
 
 private:
     using Handler = void (IrcSession::*)(const IrcMessage&);
@@ -55,6 +58,8 @@ private:
     void SendNow(const OutgoingLine& line);
     Posted Queue(const QString& target, const QString& text, bool esp);
     void Tell(const QString& text);
+    QString Masked(const QString& text) const;
+    void Report(wadapi::ClientState state, const QString& detail, int waitMs = 0);
     void SetJoined(bool in);
     bool IsMe(const QString& name) const;
     bool IsOurChannel(const QString& name) const;

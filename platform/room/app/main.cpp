@@ -4,6 +4,8 @@
 #include "core/RoomRuntime.h"
 #include "core/RoomServer.h"
 
+#include "EndOnSignal.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
@@ -46,6 +48,7 @@ int Run(QCoreApplication& app, bool withWindow) {
     QObject::connect(&runtime.Server(), &room::RoomServer::refused, [&err](const QString& reason) {
         err << "quorvel-room: " << reason << Qt::endl;
     });
+    wadapi::EndOnSignal();
     std::unique_ptr<room::RoomWindow> window;
     if (withWindow) {
         window = std::make_unique<room::RoomWindow>(runtime);

@@ -59,15 +59,20 @@ inline QString DefaultSocketName() {
     return PrivateSocketFolder() + QStringLiteral("/wadapi-") + LoginName();
 }
 
+// Makes the private folder where it is missing; empty when it may hold a socket.
+inline QString MakePrivateSocketFolder() {
+    const QString folder = PrivateSocketFolder();
+    mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
+    return FolderProblem(folder);
+}
+
 // The chat client passes makeFolder, so that the folder exists before it listens.
 inline SocketPlace FindSocketPlace(bool makeFolder) {
     const QString configured = qEnvironmentVariable("WADAPI_SOCKET");
     if (!configured.isEmpty())
         return {configured, {}};
-    const QString folder = PrivateSocketFolder();
-    if (makeFolder)
-        mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
-    return {DefaultSocketName(), FolderProblem(folder)};
+    return {DefaultSocketName(),
+            makeFolder ? MakePrivateSocketFolder() : FolderProblem(PrivateSocketFolder())};
 }
 
 inline QString SocketName() {

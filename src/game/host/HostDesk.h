@@ -27,6 +27,9 @@ struct GameEnvironment {
     const Clock& clock;
     std::function<bool()> anotherInstanceRunning;
     RandomSource* raffleRandom = nullptr;
+    // When no chat client answers at start: brings one up and says whether
+    // it did; without it, or when the host would rather quit, the program ends.
+    std::function<bool()> startChatClient = {};
 };
 
 // What every part of the game host works with: the game state, the window,

@@ -21,7 +21,10 @@ LoadResult SessionCommands::Load() {
                          QStringLiteral("Bexmoor Quorvel Ending"));
         return LoadResult::EndProgram;
     }
-    if (!desk.link.Open()) {
+    bool opened = desk.link.Open();
+    while (!opened && desk.environment.startChatClient && desk.environment.startChatClient())
+        opened = desk.link.Open();
+    if (!opened) {
         view.ShowMessage(
             QStringLiteral("Run-time error '10001':\r\n\r\nFailed to initialize DDE layer"),
             WApi::CurrentExecutableName());

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// How a chat client tells the program that started it how its connection to
+// the chat stands: one line on standard error for each change, such as
+// "quorvel-irc: status joined #quiz". The program reads its child's standard
+// error; a person at a terminal reads the same lines.
+
+namespace wadapi {
+
+enum class ClientState { Connecting, Joined, Reconnecting, Refused };
+
+struct ClientStatus {
+    ClientState state = ClientState::Connecting;
+    // Connecting: where to. Joined: the channel. Reconnecting: why the
+    // connection was lost. Refused: the server's reason.
+    QString detail;
+    // Reconnecting only: how long until the next try.
+    int seconds = 0;
+};
+
+inline constexpr std::array<const char*, 4> kClientStateWords = {"connecting", "joined",
+                                                                 "reconnecting", "refused"};
+inline constexpr const char* kStatusMarker = ": status ";
+
+// A line break in a server's text would end the line early.
+inline QString StatusLine(const QString& program, const ClientStatus& status) {
+    QString line = program + QLatin1String(kStatusMarker) +
+                   QLatin1String(kClientStateWords[size_t(status.state)]);
+    if (status.state == ClientState::Reconnecting)
+        line += QLatin1Char(' ') + QString::number(status.seconds);
+    if (!status.detail.isEmpty())
+        line += QLatin1Char(' ') + status.detail;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+// None for every other line the client writes.
+inline std::optional<ClientStatus> ParseStatusLine(const QString& line) {
+    const QLatin1String marker(kStatusMarker);
+    const qsizetype at = line.indexOf(marker);
+    if (at <= 0)
+        return std::nullopt;
+    const QString rest = line.mid(at + marker.size());
+    const qsizetype space = rest.indexOf(QLatin1Char(' '));
+    const QString word = rest.left(space);
+    QString detail = space < 0 ? QString() : rest.mid(space + 1);
+    for (size_t state = 0; state < kClientStateWords.size(); ++state) {
+        if (word != QLatin1String(kClientStateWords[state]))
+            continue;
+        ClientStatus status{ClientState(state), detail, 0};
+        if (status.state == ClientState::Reconnecting) {
+            const qsizetype gap = detail.indexOf(QLatin1Char(' '));
+            bool ok = false;
+            status.seconds = detail.left(gap).toInt(&ok);
+            if (!ok)
+                return std::nullopt;
+            status.detail = gap < 0 ? QString() : detail.mid(gap + 1);
+        }
+        return status;
+    }
+    return std::nullopt;
+}
+
+} // namespace wadapi

@@ -1,0 +1,116 @@
+#include "ChatClients.h"
+
+#include "SocketPlace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+const QString kRoomProgram = u"quorvel-room"_s;
+const QString kBridgeProgram = u"quorvel-irc"_s;
+const QString kPasswordVariable = u"QUORVEL_IRC_PASSWORD"_s;
+
+bool IsServing(const QString& line) {
+    return line.contains(u": serving "_s);
+}
+
+QStringList BridgeArguments(const IrcFields& irc) {
+    QStringList arguments{u"--server"_s, irc.server, u"--port"_s,    QString::number(irc.port),
+                          u"--nick"_s,   irc.nick,   u"--channel"_s, irc.channel};
+    if (!irc.tls)
+        arguments << u"--no-tls"_s;
+    if (!irc.saslAccount.isEmpty())
+        arguments << u"--sasl-account"_s << irc.saslAccount;
+    return arguments;
+}
+
+// The bridge takes the password from its environment, which only the user
+// can read, never from its command line, which everyone can.
+QProcessEnvironment BridgeEnvironment(const QString& password) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(kPasswordVariable);
+    if (!password.isEmpty())
+        environment.insert(kPasswordVariable, password);
+    return environment;
+}
+
+} // namespace
+
+ChatClients::ChatClients(ClientPrograms clientPrograms, QObject* parent)
+    : QObject(parent), programs(std::move(clientPrograms)), child(programs.stopGrace) {
+    connect(&child, &ChildProcess::lineWritten, this, &ChatClients::OnLine);
+    connect(&child, &ChildProcess::ended, this, &ChatClients::OnEnded);
+}
+
+QString ChatClients::OwnSocketName() {
+    return wadapi::PrivateSocketFolder() + u"/quorvel-"_s +
+           QString::number(QCoreApplication::applicationPid()) + u".socket"_s;
+}
+
+bool ChatClients::StartRoom(QString* error) {
+    secret.clear();
+    shownName = u"The rehearsal room"_s;
+    if (!Launch(kRoomProgram, programs.roomOptions, QProcessEnvironment::systemEnvironment(),
+                error))
+        return false;
+    emit statusChanged(u"Rehearsal Room"_s);
+    return true;
+}
+
+bool ChatClients::StartBridge(const IrcFields& irc, const QString& password, QString* error) {
+    secret = password;
+    shownName = u"The IRC bridge"_s;
+    status = ConnectionStatus();
+    emit statusChanged(u"IRC: starting"_s);
+    return Launch(kBridgeProgram, BridgeArguments(irc) + programs.bridgeOptions,
+                  BridgeEnvironment(password), error);
+}
+
+// The private folder is made as the clients make it, and refused where
+// others could put a socket of their own.
+bool ChatClients::Launch(const QString& program, QStringList arguments,
+                         const QProcessEnvironment& environment, QString* error) {
+    Stop();
+    if (const QString problem = wadapi::MakePrivateSocketFolder(); !problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
+    const QString socket = OwnSocketName();
+    arguments << u"--socket"_s << socket;
+    if (!child.Start({QDir(programs.folder).filePath(program), arguments, environment})) {
+        *error = program + u" could not be started: "_s + child.LastError();
+        return false;
+    }
+    if (!child.WaitForLine(IsServing, programs.startTimeout)) {
+        const QString why = child.IsRunning() ? u"it did not open its socket in time"_s
+                                              : MaskSecret(child.LastError(), secret);
+        child.Stop();
+        *error = program + u" did not start: "_s + why;
+        return false;
+    }
+    qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
+    return true;
+}
+
+void ChatClients::Stop() {
+    child.Stop();
+}
+
+void ChatClients::OnLine(const QString& line) {
+    if (const std::optional<wadapi::ClientStatus> reported = wadapi::ParseStatusLine(line)) {
+        status.Take(*reported);
+        emit statusChanged(MaskSecret(status.Text(), secret));
+    }
+}
+
+void ChatClients::OnEnded() {
+    const QString why = MaskSecret(child.LastError(), secret);
+    emit statusChanged(u"Not connected"_s);
+    emit ended(shownName + u" has ended"_s + (why.isEmpty() ? u"."_s : u": "_s + why));
+}
+
+} // namespace quorvel

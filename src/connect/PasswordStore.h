@@ -1,0 +1,26 @@
+#pragma once
+
+#include "IrcFields.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvel {
+
+// Where a remembered password is kept: the desktop's keyring, never a file.
+// Tests hand in a store of their own.
+class PasswordStore {
+public:
+    virtual ~PasswordStore() = default;
+    // None when no password is kept for the key, or there is no keyring.
+    virtual std::optional<QString> Read(const QString& key) = 0;
+    // False when there is no keyring to keep it in.
+    virtual bool Write(const QString& key, const QString& password) = 0;
+    virtual void Remove(const QString& key) = 0;
+};
+
+// One password for each login: the account, else the nick, at the server.
+QString PasswordKey(const IrcFields& irc);
+
+} // namespace quorvel

@@ -1,0 +1,123 @@
+#include "ClientSetup.h"
+
+#include "frmConnect.h"
+#include "frmQuorvel.h"
+
+#include "connect/ChatClients.h"
+#include "connect/PasswordStore.h"
+#include "link/WApi.h"
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+const QString kTitle = u"Connect Quorvel"_s;
+
+QString EndedText(const QString& message) {
+    return message +
+           u"\r\n\r\nThe game stays as it is. Before a game starts, File > Connect to IRC... "
+           "connects again; to go on with a game, close Quorvel, start it again, connect, and "
+           "choose File > Recover."_s;
+}
+
+} // namespace
+
+ClientSetup::ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore,
+                         QString programFolder, WApi& hostLink, frmQuorvel& mainWindow,
+                         ConnectChoice noClientChoice)
+    : clients(chatClients), passwords(passwordStore), folder(std::move(programFolder)),
+      link(hostLink), window(mainWindow), noClient(noClientChoice) {
+    window.AttachConnection([this] { ConnectToIrc(); });
+    QObject::connect(&clients, &ChatClients::statusChanged, &window, &frmQuorvel::ShowConnection);
+    QObject::connect(&clients, &ChatClients::ended, &window,
+                     [this](const QString& message) { Tell(EndedText(message)); });
+}
+
+// The command line's choice counts once; should it fail, the window asks.
+bool ClientSetup::StartAtStart() {
+    ConnectRecord record = ReadConnectFile(folder);
+    ConnectChoice choice = std::exchange(noClient, ConnectChoice::Ask);
+    for (;;) {
+        if (choice == ConnectChoice::Ask)
+            choice = frmConnect::Ask(record.lastChoice, &window);
+        if (choice == ConnectChoice::Quit)
+            return false;
+        if (Start(choice, record)) {
+            record.lastChoice = choice;
+            WriteConnectFile(folder, record);
+            return true;
+        }
+        choice = ConnectChoice::Ask;
+    }
+}
+
+bool ClientSetup::Start(ConnectChoice choice, ConnectRecord& record) {
+    if (choice == ConnectChoice::Irc) {
+        const std::optional<IrcRequest> request = AskIrc(record);
+        return request && StartBridge(*request);
+    }
+    QString error;
+    if (clients.StartRoom(&error))
+        return true;
+    Tell(error);
+    return false;
+}
+
+bool ClientSetup::StartBridge(const IrcRequest& request) {
+    QString error;
+    if (clients.StartBridge(request.fields, request.password, &error))
+        return true;
+    Tell(error);
+    return false;
+}
+
+// The link is closed before the client it speaks to goes, and opened again
+// to whichever client then serves.
+void ClientSetup::ConnectToIrc() {
+    ConnectRecord record = ReadConnectFile(folder);
+    const std::optional<IrcRequest> request = AskIrc(record);
+    if (!request)
+        return;
+    link.Close();
+    if (StartBridge(*request)) {
+        record.lastChoice = ConnectChoice::Irc;
+        WriteConnectFile(folder, record);
+    }
+    if (link.Open())
+        link.Register();
+}
+
+std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
+    IrcRequest shown{record.irc, QString(), record.rememberPassword};
+    if (record.rememberPassword)
+        shown.password = passwords.Read(PasswordKey(record.irc)).value_or(QString());
+    std::optional<IrcRequest> request = frmIrc::Ask(shown, &window);
+    if (!request)
+        return std::nullopt;
+    record.irc = request->fields;
+    record.rememberPassword = request->remember;
+    WriteConnectFile(folder, record);
+    KeepPassword(*request);
+    return request;
+}
+
+void ClientSetup::KeepPassword(const IrcRequest& request) {
+    const QString key = PasswordKey(request.fields);
+    if (!request.remember || request.password.isEmpty()) {
+        passwords.Remove(key);
+        return;
+    }
+    if (passwords.Write(key, request.password) || std::exchange(noKeyringTold, true))
+        return;
+    Tell(u"There is no keyring to remember the password in, so Quorvel asks for it each "
+         "time."_s);
+}
+
+void ClientSetup::Tell(const QString& text) {
+    window.ShowMessage(text, kTitle);
+}
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the next modal window of a kind whenever it opens: the code under
+// test may work a while, letting events through, before it opens one.
+template <class Window>
+void AnswerModal(QObject* context, std::function<void(Window*)> answer, int pollsLeft = 4000) {
+    auto* poll = new QTimer(context);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, pollsLeft]() mutable {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window && --pollsLeft > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (window)
+            answer(window);
+    });
+    poll->start();
+}
+
+// Closes the next message box and keeps its title and text.
+inline void AnswerNextBox(QObject* context, QString* shown) {
+    AnswerModal<QMessageBox>(context, [shown](QMessageBox* box) {
+        *shown = box->windowTitle() + u'|' + box->text();
+        box->accept();
+    });
+}
