@@ -8,6 +8,7 @@
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
 #include "ui/AppIcon.h"
+#include "ui/GameHistory.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
                            {programFolder, timer1, secondTimer, clock,
                             [&instance] { return instance.AnotherIsRunning(); }});
     window.Attach(game);
+    quorvel::GameHistory history(window, game, programFolder, clock);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
     if (game.Load() == quorvel::GameHost::LoadResult::EndProgram)

@@ -14,7 +14,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::Help};
+constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::View, Menu::Options, Menu::Help};
 
 } // namespace
 
@@ -112,6 +112,7 @@ void GameHost::ExitClick() {
 }
 
 void GameHost::BeginBusy() {
+    ++busyDepth;
     view.FocusHolder();
     view.SetPointer(Pointer::Hourglass);
     for (Menu menu : kTopMenus)
@@ -124,6 +125,7 @@ void GameHost::EndBusy() {
         view.SetMenuEnabled(menu, true);
     view.SetMacroButtonsEnabled(true);
     view.SetPointer(Pointer::Default);
+    --busyDepth;
 }
 
 void GameHost::Pause(qint16 units) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatLineReader.h"
+#include "GameEvents.h"
 #include "GameRecovery.h"
 #include "HostName.h"
 #include "Pacer.h"
@@ -44,6 +45,8 @@ public:
 
     // The editor windows work on the lists of the game state directly.
     GameState& State() { return state; }
+    // Told of the game's moments from now on.
+    void SetEvents(GameEvents& gameEvents) { events = &gameEvents; }
 
     LoadResult Load();
     void Unload();
@@ -52,6 +55,9 @@ public:
 
     void BeginBusy();
     void EndBusy();
+    // Inside a handler's busy bracket, which lets events through in its
+    // pauses and waits.
+    bool StepRunning() const { return busyDepth > 0; }
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;
@@ -136,6 +142,9 @@ private:
     bool logFailureShown = false;
     bool tableFullShown = false;
     ClockSeededRandom clockRandom;
+    GameEvents noEvents;
+    GameEvents* events = &noEvents;
+    int busyDepth = 0;
 };
 
 } // namespace quorvel

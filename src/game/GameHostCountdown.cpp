@@ -40,6 +40,7 @@ void GameHost::CountDown() {
     view.SetText(TextBox::Answers, QString::number(state.answerCount));
     if (!AppendQuestionBlock(state))
         WarnLogFailure();
+    events->QuestionClosed(state);
     for (const QString& line : ResultLines(state)) {
         link.SendChat(ChatRoom, QString(), line);
         Pause(state.delayLevel);

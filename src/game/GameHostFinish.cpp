@@ -33,6 +33,7 @@ void GameHost::AwardPrizes(int places) {
     cmdScoresBtnClick();
     Pause(qint16(state.delayLevel + 2));
     AwardPlaces(state, places);
+    events->PlacesAwarded(state, places);
     PostPlaceWinners(state, places, *this);
     PostWinnersCheer(*this);
     state.gameFinished = kTrue;

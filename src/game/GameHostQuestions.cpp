@@ -83,6 +83,7 @@ void GameHost::StartGame() {
     view.SetText(TextBox::Text1, state.questions[1]);
     if (!WriteLogHeader(state, environment.programFolder, environment.clock, DefaultCreditText()))
         WarnLogFailure();
+    events->GameStarted(state);
 }
 
 std::optional<HostNameReading> GameHost::CaptureWelcome() {

@@ -82,6 +82,7 @@ void GameHost::LeaveRaffleMode() {
             ++state.currentRaffle;
         if (state.shownRafflePrize < state.rafflePrizeCount)
             ++state.shownRafflePrize;
+        events->RaffleLeft(state);
     }
     ShowGameAgain();
     view.SetButtonCaption(Button::GetAnswers, u"Get Answers"_s);
@@ -196,6 +197,7 @@ void GameHost::NextRaffle() {
     view.SetButtonEnabled(Button::CountDown, false);
     view.SetButtonEnabled(Button::GetAnswers, false);
     view.SetButtonEnabled(Button::Raffle, true);
+    events->RaffleLeft(state);
 }
 
 // Browsing shows a prize and never changes which raffle is drawn.

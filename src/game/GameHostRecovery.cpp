@@ -80,6 +80,7 @@ void GameHost::RecoverGame() {
     state.hostName = files.log.hostName;
     PostStartLines(0, state.delayLevel);
     ShowRecoveredGame(RestoreLoggedGame(state, files.log));
+    events->GameRecovered(state, files.log);
     link.SendChat(ChatRoom, QString(), u"Game Recovered"_s);
     if (files.log.damaged || !mended)
         ReportDamagedLog(files.log.damaged, mended);

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace quorvel {
 
+class GameHistory;
 class GameHost;
 class MacroButtons;
 class frmAbout;
@@ -34,6 +35,8 @@ public:
     void Attach(GameHost& game);
     // Connects the 40 macro buttons to their handlers.
     void AttachMacros(MacroButtons& handlers);
+    // Connects File > Import Game Logs... and View > Standings.
+    void AttachHistory(GameHistory& history);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
