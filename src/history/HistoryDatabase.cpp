@@ -18,6 +18,13 @@ HistoryFault FaultOf(const QSqlError& error) {
                                                                  : HistoryFault::Unavailable;
 }
 
+// Qt binds a null string as NULL, which no column of the history takes.
+QVariant Bound(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QString(0, QChar());
+    return value;
+}
+
 // Each object its own connection, so that two histories never share one.
 QString NewConnectionName() {
     static int made = 0;
@@ -129,7 +136,7 @@ QSqlQuery* HistoryDatabase::Run(const QString& sql, const QVariantList& values) 
         }
     }
     for (qsizetype i = 0; i < values.size(); ++i)
-        statement->bindValue(int(i), values[i]);
+        statement->bindValue(int(i), Bound(values[i]));
     if (!statement->exec()) {
         Fail(FaultOf(statement->lastError()), statement->lastError().text());
         statement->finish();

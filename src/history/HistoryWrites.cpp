@@ -13,11 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-// A null string would be bound as NULL, which the text columns refuse.
-QVariant Text(const QString& text) {
-    return text.isNull() ? QVariant(QString(0, QChar())) : QVariant(text);
-}
-
 QList<double> TotalsOf(const QList<PlayerLine>& players) {
     QList<double> totals;
     for (const PlayerLine& player : players)
@@ -34,7 +29,7 @@ QString NameKey(const QString& name) {
 std::optional<qint64> HistoryWrites::FindGame(const GameKey& key) {
     QSqlQuery* query =
         db.Run(u"SELECT id FROM games WHERE start_line = ? AND question_file = ? AND host = ?"_s,
-               {Text(key.startLine), Text(key.questionFile), Text(key.host)});
+               {key.startLine, key.questionFile, key.host});
     if (!query)
         return std::nullopt;
     const qint64 id = query->next() ? query->value(0).toLongLong() : 0;
@@ -45,8 +40,8 @@ std::optional<qint64> HistoryWrites::FindGame(const GameKey& key) {
 std::optional<qint64> HistoryWrites::AddGame(const GameHeader& header) {
     QSqlQuery* query = db.Run(u"INSERT INTO games (start_line, question_file, host, started_at)"
                               u" VALUES (?, ?, ?, ?)"_s,
-                              {Text(header.key.startLine), Text(header.key.questionFile),
-                               Text(header.key.host), Text(StoredTime(header.startedAt))});
+                              {header.key.startLine, header.key.questionFile,
+                               header.key.host, StoredTime(header.startedAt)});
     if (!query)
         return std::nullopt;
     return query->lastInsertId().toLongLong();
@@ -67,7 +62,7 @@ std::optional<qint64> HistoryWrites::GameFor(const GameHeader& header,
 
 std::optional<qint64> HistoryWrites::PlayerId(const QString& name) {
     const QString key = NameKey(name);
-    QSqlQuery* found = db.Run(u"SELECT id FROM players WHERE name_key = ?"_s, {Text(key)});
+    QSqlQuery* found = db.Run(u"SELECT id FROM players WHERE name_key = ?"_s, {key});
     if (!found)
         return std::nullopt;
     if (found->next()) {
@@ -76,7 +71,7 @@ std::optional<qint64> HistoryWrites::PlayerId(const QString& name) {
         return id;
     }
     QSqlQuery* added = db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s,
-                              {Text(key), Text(name)});
+                              {key, name});
     if (!added)
         return std::nullopt;
     return added->lastInsertId().toLongLong();
@@ -87,13 +82,13 @@ bool HistoryWrites::PutQuestion(qint64 game, const QuestionRecord& question) {
                 {game, question.number}) ||
         !db.Run(u"INSERT INTO questions (game_id, number, question_index, text)"
                 u" VALUES (?, ?, ?, ?)"_s,
-                {game, question.number, question.index, Text(question.text)}))
+                {game, question.number, question.index, question.text}))
         return false;
     for (qsizetype rank = 0; rank < question.tally.size(); ++rank) {
         const TallyLine& line = question.tally[rank];
         if (!db.Run(u"INSERT INTO tallies (game_id, number, rank, answer, count)"
                     u" VALUES (?, ?, ?, ?, ?)"_s,
-                    {game, question.number, int(rank) + 1, Text(line.answer), line.count}))
+                    {game, question.number, int(rank) + 1, line.answer, line.count}))
             return false;
     }
     // Two entries of one name in lower case: the first one stands, as the
@@ -109,7 +104,7 @@ bool HistoryWrites::PutQuestion(qint64 game, const QuestionRecord& question) {
         seen.insert(*id);
         if (!db.Run(u"INSERT INTO scores (game_id, number, player_id, seat, answer, points, total)"
                     u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                    {game, question.number, *id, int(seat) + 1, Text(player.answer),
+                    {game, question.number, *id, int(seat) + 1, player.answer,
                      player.points, player.total}))
             return false;
     }
@@ -143,7 +138,7 @@ bool HistoryWrites::PutPlaces(qint64 game, const QList<PlaceRecord>& places) {
         const std::optional<qint64> id = PlayerId(place.name);
         if (!id || !db.Run(u"INSERT INTO places (game_id, place, player_id, score, prize)"
                            u" VALUES (?, ?, ?, ?, ?)"_s,
-                           {game, place.place, *id, place.score, Text(place.prize)}))
+                           {game, place.place, *id, place.score, place.prize}))
             return false;
     }
     return db.Run(u"UPDATE games SET finished = 1 WHERE id = ?"_s, {game}) != nullptr;
@@ -155,7 +150,7 @@ bool HistoryWrites::PutRaffles(qint64 game, const QList<RaffleRecord>& raffles) 
     for (qsizetype number = 0; number < raffles.size(); ++number) {
         const RaffleRecord& raffle = raffles[number];
         if (!db.Run(u"INSERT INTO raffles (game_id, number, winner, prize) VALUES (?, ?, ?, ?)"_s,
-                    {game, int(number) + 1, Text(raffle.winner), Text(raffle.prize)}))
+                    {game, int(number) + 1, raffle.winner, raffle.prize}))
             return false;
     }
     return true;

@@ -9,11 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-const QString kStoredFormat = u"yyyy-MM-ddTHH:mm:ss"_s;
+constexpr QStringView kStoredFormat = u"yyyy-MM-ddTHH:mm:ss";
 
 // Every stored time sorts between these two.
-const QString kEarliest;
-const QString kLatest = u"~"_s;
+constexpr QStringView kEarliest = u"";
+constexpr QStringView kLatest = u"~";
 
 QString DayStart(QDate day) {
     return StoredTime(day.startOfDay());
@@ -39,9 +39,9 @@ GameFilter FilterFor(const StandingsRange& range, QDate today) {
     case RangeKind::Dates:
         return Days(range.from, range.to);
     case RangeKind::LastGames:
-        return {kEarliest, kLatest, qMax(0, range.lastGames)};
+        return {kEarliest.toString(), kLatest.toString(), qMax(0, range.lastGames)};
     }
-    return {kEarliest, kLatest};
+    return {kEarliest.toString(), kLatest.toString()};
 }
 
 QString StoredTime(const QDateTime& when) {
