@@ -1,4 +1,4 @@
-#include "HistoryFixture.h"
+#include "support/HistoryFiles.h"
 #include "support/TestFiles.h"
 
 #include "history/History.h"

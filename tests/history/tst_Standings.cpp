@@ -1,4 +1,4 @@
-#include "HistoryFixture.h"
+#include "support/HistoryFiles.h"
 
 #include "history/CsvText.h"
 #include "history/History.h"

@@ -7,8 +7,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-// Games made by hand for the history's tests, and a look at the file with
-// plain SQL of the test's own.
+// Games made by hand for the history's tests, and a look at a history file
+// with plain SQL of the test's own.
 
 struct FixturePlayer {
     QString name;
@@ -35,17 +35,16 @@ inline quorvel::GameHeader FixtureHeader(const QDateTime& startedAt,
             startedAt};
 }
 
-// The rows of a table of the file, each as its values joined by "|".
-inline QStringList TableRows(const QString& path, const QString& table) {
+// The rows that sql (the test's own text) gives on the history file, each
+// as its values joined by "|".
+inline QStringList QueryRows(const QString& path, const QString& sql) {
     QStringList rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("fixture-look"));
+                                                    QStringLiteral("test-look"));
         db.setDatabaseName(path);
         if (db.open()) {
-            // The table name is the test's own text. The tables without
-            // row ids come in the order of their keys.
-            QSqlQuery query(QStringLiteral("SELECT * FROM ") + table, db);
+            QSqlQuery query(sql, db);
             while (query.next()) {
                 QStringList values;
                 for (int column = 0; column < query.record().count(); ++column)
@@ -54,6 +53,11 @@ inline QStringList TableRows(const QString& path, const QString& table) {
             }
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture-look"));
+    QSqlDatabase::removeDatabase(QStringLiteral("test-look"));
     return rows;
+}
+
+// A whole table; the tables without row ids come in the order of their keys.
+inline QStringList TableRows(const QString& path, const QString& table) {
+    return QueryRows(path, QStringLiteral("SELECT * FROM ") + table);
 }
