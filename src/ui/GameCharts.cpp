@@ -79,6 +79,7 @@ QChart* TotalsChart(const GameDetail& game, const ChartHover& hover) {
     auto* totals = new QValueAxis;
     totals->setTitleText(u"Total"_s);
     totals->setRange(0, std::ceil(highest));
+    totals->applyNiceNumbers();
     AddAxes(chart, questions, totals);
     return chart;
 }

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kSortRole = Qt::UserRole;
 
+bool IsNumber(const QVariant& value) {
+    const int type = value.typeId();
+    return type == QMetaType::Int || type == QMetaType::Double || type == QMetaType::LongLong;
+}
+
 } // namespace
 
 class SortedTable::Rows : public QAbstractTableModel {
@@ -39,6 +44,8 @@ public:
             return cell.sortKey.isValid() ? cell.sortKey : QVariant(cell.text);
         case Qt::ToolTipRole:
             return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
+        case Qt::TextAlignmentRole:
+            return IsNumber(cell.sortKey) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         default:
             return {};
         }

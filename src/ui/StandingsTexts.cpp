@@ -4,7 +4,6 @@
 #include "game/ScoreText.h"
 #include "history/StandingsRange.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,6 +38,11 @@ QString RafflesText(const QList<RaffleRecord>& raffles) {
     return texts.join(u", "_s);
 }
 
+// The file's name alone, also of a path written on Windows.
+QString FileNameOf(const QString& path) {
+    return path.mid(qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
 } // namespace
 
 QString StartText(const QDateTime& when) {
@@ -68,7 +72,7 @@ QStringList GameHeaders() {
 
 TableRow GameRow(const GameSummary& game) {
     return {{StartText(game.startedAt), StoredTime(game.startedAt)},
-            {QFileInfo(game.questionFile).fileName(), {}, game.questionFile},
+            {FileNameOf(game.questionFile), {}, game.questionFile},
             {game.host, game.host.toLower()},
             Number(game.players),
             Number(game.questions),

@@ -146,6 +146,7 @@ QWidget* frmStandings::BuildGamePage() {
     parts->addWidget(tblGame);
     parts->addWidget(chtTotals);
     parts->addWidget(tallies);
+    parts->setSizes({200, 260, 220});
     layout->addWidget(lblGame);
     layout->addWidget(parts, 1);
     layout->addWidget(lblHover);
