@@ -2,7 +2,7 @@
 #include "RoomTranscript.h"
 #include "Scoreboard.h"
 #include "platform/RoomProcess.h"
-#include "support/HistoryFiles.h"
+#include "support/SqlRows.h"
 #include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"

@@ -2,13 +2,11 @@
 
 #include "history/GameRecord.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "support/SqlRows.h"
+
 #include <QStringList>
 
-// Games made by hand for the history's tests, and a look at a history file
-// with plain SQL of the test's own.
+// Games made by hand for the history's tests.
 
 struct FixturePlayer {
     QString name;
@@ -33,31 +31,4 @@ inline quorvel::GameHeader FixtureHeader(const QDateTime& startedAt,
     return {{startedAt.toString(QStringLiteral("h:mmap, dddd, MMMM d, yyyy")),
              QStringLiteral("C:\\Quiz\\questions.txt"), host},
             startedAt};
-}
-
-// The rows that sql (the test's own text) gives on the history file, each
-// as its values joined by "|".
-inline QStringList QueryRows(const QString& path, const QString& sql) {
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("test-look"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(sql, db);
-            while (query.next()) {
-                QStringList values;
-                for (int column = 0; column < query.record().count(); ++column)
-                    values << query.value(column).toString();
-                rows << values.join(u'|');
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-look"));
-    return rows;
-}
-
-// A whole table; the tables without row ids come in the order of their keys.
-inline QStringList TableRows(const QString& path, const QString& table) {
-    return QueryRows(path, QStringLiteral("SELECT * FROM ") + table);
 }
