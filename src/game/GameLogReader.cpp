@@ -93,20 +93,19 @@ std::optional<LoggedPlayer> PlayerWithScore(QStringView name, QStringView scoreL
     if (!score)
         return std::nullopt;
     const QStringView answer = From(scoreLine, kAnswerColumn, kPointsColumn - kAnswerColumn);
-    const std::optional<qint16> points =
-        ReadWhole(From(scoreLine, kPointsColumn, kScoreColumn - kPointsColumn),
-                  std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-    return LoggedPlayer{name.toString(), *score, TrimSpaces(answer).toString(), points.value_or(0)};
+    const QStringView points = From(scoreLine, kPointsColumn, kScoreColumn - kPointsColumn);
+    return LoggedPlayer{name.toString(), *score, TrimSpaces(answer).toString(),
+                        TrimSpaces(points).toShort()};
 }
 
 // "dog - 3": the count stands behind the last " - ".
 std::optional<LoggedTally> ReadTallyLine(QStringView line) {
     const qsizetype dash = line.lastIndexOf(u" - ");
-    const std::optional<qint16> count =
-        dash < 0 ? std::nullopt : ReadWhole(line.sliced(dash + 3), 0, kMaxPlayers);
-    if (!count)
+    bool read = false;
+    const qint16 count = dash < 0 ? 0 : line.sliced(dash + 3).toShort(&read);
+    if (!read)
         return std::nullopt;
-    return LoggedTally{line.first(dash).toString(), *count};
+    return LoggedTally{line.first(dash).toString(), count};
 }
 
 // A player line ends with the space behind its total. A name of 40

@@ -36,6 +36,32 @@ qsizetype NumberLength(QStringView text) {
     return hasDigits ? end : 0;
 }
 
+// Up to 15 digits hold exactly in a double, and so does 10 to the power of
+// their decimals: one division then rounds as the full conversion does.
+// The log writes 7 significant digits, so nearly every number is read here.
+constexpr int kExactDigits = 15;
+
+std::optional<double> ReadShortNumber(QStringView number) {
+    const bool negative = number.startsWith(u'-');
+    qint64 mantissa = 0;
+    qint64 scale = 1;
+    int digits = 0;
+    bool fraction = false;
+    for (QChar ch : number.sliced(negative || number.startsWith(u'+') ? 1 : 0)) {
+        if (ch == u'.') {
+            fraction = true;
+            continue;
+        }
+        if (++digits > kExactDigits)
+            return std::nullopt;
+        mantissa = mantissa * 10 + (ch.unicode() - u'0');
+        if (fraction)
+            scale *= 10;
+    }
+    const double value = double(mantissa) / double(scale);
+    return negative ? -value : value;
+}
+
 } // namespace
 
 QString LogSingleItem(float value) {
@@ -50,9 +76,11 @@ std::optional<double> ReadLogNumber(QStringView text) {
     const qsizetype length = NumberLength(rest);
     if (length == 0)
         return std::nullopt;
-    QString number = rest.first(length).toString();
+    QStringView number = rest.first(length);
     if (number.endsWith(u'.'))
         number.chop(1);
+    if (const std::optional<double> exact = ReadShortNumber(number))
+        return exact;
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value))

@@ -20,9 +20,10 @@ QString SetAsideText(const QString& aside, const HistoryFailure& why) {
 }
 
 QString NotKeptText(const QString& path, const HistoryFailure& why) {
-    const QString problem = why.fault == HistoryFault::Newer
-                                ? u"it was written by a newer version of Quorvel and is left as it is"_s
-                                : why.text;
+    const QString problem =
+        why.fault == HistoryFault::Newer
+            ? u"it was written by a newer version of Quorvel and is left as it is"_s
+            : why.text;
     return u"The game history %1 cannot be used: %2.\r\n"
            u"The game goes on, but what cannot be written is not kept in the history."_s.arg(
                QDir::toNativeSeparators(path), problem);
@@ -39,8 +40,7 @@ History::History(QString historyPath, Notice hostNotice, Now clock)
       database(HistoryMigrations()) {}
 
 template <typename Result>
-std::optional<Result>
-History::Guarded(const std::function<std::optional<Result>()>& operation) {
+std::optional<Result> History::Guarded(const std::function<std::optional<Result>()>& operation) {
     if (!EnsureOpen())
         return std::nullopt;
     std::optional<Result> result = operation();
@@ -77,8 +77,8 @@ bool History::RecordFinish(const GameHeader& header, const QList<PlayerLine>& fi
                            const QList<PlaceRecord>& places, const GameBackfill& backfill) {
     return Update([&](HistoryWrites& writes) {
         const std::optional<qint64> game = writes.GameFor(header, backfill, false);
-        return game && (*game == 0 ||
-                        (writes.PutFinalTable(*game, finalTable) && writes.PutPlaces(*game, places)));
+        return game && (*game == 0 || (writes.PutFinalTable(*game, finalTable) &&
+                                       writes.PutPlaces(*game, places)));
     });
 }
 
@@ -97,6 +97,11 @@ std::optional<ImportOutcome> History::Import(const GameRecord& record) {
         return outcome.has_value();
     });
     return outcome;
+}
+
+void History::Checkpoint() {
+    if (database.IsOpen())
+        database.Checkpoint();
 }
 
 std::optional<QList<PlayerStanding>> History::Players(const GameFilter& filter) {

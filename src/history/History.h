@@ -35,6 +35,9 @@ public:
     bool RecordRaffles(const GameHeader& header, const QList<RaffleRecord>& raffles,
                        const GameBackfill& backfill);
     std::optional<ImportOutcome> Import(const GameRecord& record);
+    // Moves the updates so far from the write-ahead log into the file, where
+    // nobody waits for it: after an import, at the start of a game.
+    void Checkpoint();
 
     std::optional<QList<PlayerStanding>> Players(const GameFilter& filter);
     std::optional<QList<GameSummary>> Games(const GameFilter& filter, qint64 playerId = 0);
@@ -43,7 +46,8 @@ public:
 private:
     // Runs one operation; when it finds the file damaged, once more on a new
     // history.
-    template <typename Result> std::optional<Result> Guarded(const std::function<std::optional<Result>()>& operation);
+    template <typename Result>
+    std::optional<Result> Guarded(const std::function<std::optional<Result>()>& operation);
     bool Update(const std::function<bool(HistoryWrites&)>& work);
     bool EnsureOpen();
     bool StartAfresh(const HistoryFailure& why);

@@ -74,10 +74,18 @@ void HistoryDatabase::Close() {
 }
 
 // The first statement that reads the file finds out whether it is a
-// database at all.
+// database at all. In write-ahead logging a commit needs no sync to keep
+// the file whole through a kill, only to keep it through a power cut; and
+// the log is moved into the file by Checkpoint, never in the middle of an
+// update that the host waits for.
 bool HistoryDatabase::Configure() {
     return Run(u"PRAGMA journal_mode = WAL"_s) && Run(u"PRAGMA synchronous = NORMAL"_s) &&
+           Run(u"PRAGMA wal_autocheckpoint = 0"_s) && Run(u"PRAGMA cache_size = -16384"_s) &&
            Run(u"PRAGMA foreign_keys = ON"_s);
+}
+
+bool HistoryDatabase::Checkpoint() {
+    return Run(u"PRAGMA wal_checkpoint(TRUNCATE)"_s) != nullptr;
 }
 
 bool HistoryDatabase::Migrate() {
@@ -87,7 +95,8 @@ bool HistoryDatabase::Migrate() {
     const int found = stored.toInt();
     const int latest = int(migrations.size());
     if (found > latest) {
-        Fail(HistoryFault::Newer, u"schema version %1, this program knows %2"_s.arg(found).arg(latest));
+        Fail(HistoryFault::Newer,
+             u"schema version %1, this program knows %2"_s.arg(found).arg(latest));
         return false;
     }
     if (found < latest && !Update([&] {

@@ -53,6 +53,9 @@ public:
     // back when it or the commit fails.
     bool Update(const std::function<bool()>& work);
 
+    // Moves the write-ahead log's pages into the file; closing does it too.
+    bool Checkpoint();
+
     // Runs sql with values bound in order and gives the query to read its
     // rows from; null after a failure. A statement is prepared once per
     // connection, so a caller reads its rows before running the same

@@ -13,6 +13,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
+// "(VALUES (?, ?), (?, ?))" for rows of `columns` values: a question's rows go
+// in as one statement, the values that all of them share bound once ahead
+// of it, since Qt binds each value at a cost of its own.
+QString ValuesOf(int columns, qsizetype rows) {
+    const QString row = u'(' + QStringList(columns, u"?"_s).join(u", "_s) + u')';
+    return u"(VALUES "_s + QStringList(rows, row).join(u", "_s) + u')';
+}
+
 QList<double> TotalsOf(const QList<PlayerLine>& players) {
     QList<double> totals;
     for (const PlayerLine& player : players)
@@ -40,15 +48,15 @@ std::optional<qint64> HistoryWrites::FindGame(const GameKey& key) {
 std::optional<qint64> HistoryWrites::AddGame(const GameHeader& header) {
     QSqlQuery* query = db.Run(u"INSERT INTO games (start_line, question_file, host, started_at)"
                               u" VALUES (?, ?, ?, ?)"_s,
-                              {header.key.startLine, header.key.questionFile,
-                               header.key.host, StoredTime(header.startedAt)});
+                              {header.key.startLine, header.key.questionFile, header.key.host,
+                               StoredTime(header.startedAt)});
     if (!query)
         return std::nullopt;
     return query->lastInsertId().toLongLong();
 }
 
-std::optional<qint64> HistoryWrites::GameFor(const GameHeader& header,
-                                             const GameBackfill& backfill, bool enter) {
+std::optional<qint64> HistoryWrites::GameFor(const GameHeader& header, const GameBackfill& backfill,
+                                             bool enter) {
     const std::optional<qint64> found = FindGame(header.key);
     if (!found || *found != 0)
         return found;
@@ -62,6 +70,15 @@ std::optional<qint64> HistoryWrites::GameFor(const GameHeader& header,
 
 std::optional<qint64> HistoryWrites::PlayerId(const QString& name) {
     const QString key = NameKey(name);
+    if (const auto known = playerIds.constFind(key); known != playerIds.cend())
+        return *known;
+    const std::optional<qint64> id = FindOrAddPlayer(key, name);
+    if (id)
+        playerIds.insert(key, *id);
+    return id;
+}
+
+std::optional<qint64> HistoryWrites::FindOrAddPlayer(const QString& key, const QString& name) {
     QSqlQuery* found = db.Run(u"SELECT id FROM players WHERE name_key = ?"_s, {key});
     if (!found)
         return std::nullopt;
@@ -70,8 +87,7 @@ std::optional<qint64> HistoryWrites::PlayerId(const QString& name) {
         found->finish();
         return id;
     }
-    QSqlQuery* added = db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s,
-                              {key, name});
+    QSqlQuery* added = db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s, {key, name});
     if (!added)
         return std::nullopt;
     return added->lastInsertId().toLongLong();
@@ -84,16 +100,19 @@ bool HistoryWrites::PutQuestion(qint64 game, const QuestionRecord& question) {
                 u" VALUES (?, ?, ?, ?)"_s,
                 {game, question.number, question.index, question.text}))
         return false;
-    for (qsizetype rank = 0; rank < question.tally.size(); ++rank) {
-        const TallyLine& line = question.tally[rank];
-        if (!db.Run(u"INSERT INTO tallies (game_id, number, rank, answer, count)"
-                    u" VALUES (?, ?, ?, ?, ?)"_s,
-                    {game, question.number, int(rank) + 1, line.answer, line.count}))
-            return false;
-    }
+    QVariantList tally{game, question.number};
+    for (qsizetype rank = 0; rank < question.tally.size(); ++rank)
+        tally << rank + 1 << question.tally[rank].answer << question.tally[rank].count;
+    if (!question.tally.isEmpty() &&
+        !db.Run(u"INSERT INTO tallies (game_id, number, rank, answer, count)"
+                u" SELECT ?, ?, column1, column2, column3 FROM "_s +
+                    ValuesOf(3, question.tally.size()),
+                tally))
+        return false;
     // Two entries of one name in lower case: the first one stands, as the
     // game finds the first.
     QSet<qint64> seen;
+    QVariantList scores{game, question.number};
     for (qsizetype seat = 0; seat < question.players.size(); ++seat) {
         const PlayerLine& player = question.players[seat];
         const std::optional<qint64> id = PlayerId(player.name);
@@ -102,13 +121,13 @@ bool HistoryWrites::PutQuestion(qint64 game, const QuestionRecord& question) {
         if (seen.contains(*id))
             continue;
         seen.insert(*id);
-        if (!db.Run(u"INSERT INTO scores (game_id, number, player_id, seat, answer, points, total)"
-                    u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                    {game, question.number, *id, int(seat) + 1, player.answer,
-                     player.points, player.total}))
-            return false;
+        scores << *id << seat + 1 << player.answer << player.points << player.total;
     }
-    return true;
+    return seen.isEmpty() ||
+           db.Run(u"INSERT INTO scores (game_id, number, player_id, seat, answer, points, total)"
+                  u" SELECT ?, ?, column1, column2, column3, column4, column5 FROM "_s +
+                      ValuesOf(5, seen.size()),
+                  scores);
 }
 
 bool HistoryWrites::PutFinalTable(qint64 game, const QList<PlayerLine>& players) {
@@ -116,6 +135,7 @@ bool HistoryWrites::PutFinalTable(qint64 game, const QList<PlayerLine>& players)
         return false;
     const QList<int> places = PlacesByTotal(TotalsOf(players));
     QSet<qint64> seen;
+    QVariantList rows{game};
     for (qsizetype seat = 0; seat < players.size(); ++seat) {
         const std::optional<qint64> id = PlayerId(players[seat].name);
         if (!id)
@@ -123,12 +143,13 @@ bool HistoryWrites::PutFinalTable(qint64 game, const QList<PlayerLine>& players)
         if (seen.contains(*id))
             continue;
         seen.insert(*id);
-        if (!db.Run(u"INSERT INTO game_players (game_id, player_id, seat, total, place)"
-                    u" VALUES (?, ?, ?, ?, ?)"_s,
-                    {game, *id, int(seat) + 1, players[seat].total, places[seat]}))
-            return false;
+        rows << *id << seat + 1 << players[seat].total << places[seat];
     }
-    return true;
+    return seen.isEmpty() ||
+           db.Run(u"INSERT INTO game_players (game_id, player_id, seat, total, place)"
+                  u" SELECT ?, column1, column2, column3, column4 FROM "_s +
+                      ValuesOf(4, seen.size()),
+                  rows);
 }
 
 bool HistoryWrites::PutPlaces(qint64 game, const QList<PlaceRecord>& places) {
@@ -161,8 +182,7 @@ bool HistoryWrites::PutRecord(qint64 game, const GameRecord& record) {
         if (!PutQuestion(game, question))
             return false;
     }
-    return PutFinalTable(game, record.questions.last().players) &&
-           PutRaffles(game, record.raffles);
+    return PutFinalTable(game, record.questions.last().players) && PutRaffles(game, record.raffles);
 }
 
 std::optional<QSet<int>> HistoryWrites::QuestionNumbers(qint64 game) {

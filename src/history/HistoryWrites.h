@@ -2,6 +2,7 @@
 
 #include "GameRecord.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtGlobal>
 
@@ -20,7 +21,9 @@ enum class ImportOutcome {
 };
 
 // The statements that change the history, each a part of the caller's
-// transaction: false leaves the transaction to be rolled back.
+// transaction: false leaves the transaction to be rolled back. One object
+// serves one transaction, so what it learns of the players' ids goes with
+// the transaction.
 class HistoryWrites {
 public:
     explicit HistoryWrites(HistoryDatabase& database) : db(database) {}
@@ -47,10 +50,12 @@ public:
 
 private:
     std::optional<qint64> PlayerId(const QString& name);
+    std::optional<qint64> FindOrAddPlayer(const QString& key, const QString& name);
     bool PutRecord(qint64 game, const GameRecord& record);
     std::optional<QSet<int>> QuestionNumbers(qint64 game);
 
     HistoryDatabase& db;
+    QHash<QString, qint64> playerIds; // by name key
 };
 
 // Names are matched in lower case, as the game matches them.

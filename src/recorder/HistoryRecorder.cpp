@@ -22,6 +22,7 @@ void HistoryRecorder::GameStarted(const GameState& state) {
         header = GameHeader{{LogStartTimeText(now), state.questionFilePath, state.hostName}, now};
     else
         header = GameHeader{KeyOf(log), now};
+    history.Checkpoint();
 }
 
 void HistoryRecorder::QuestionClosed(const GameState& state) {

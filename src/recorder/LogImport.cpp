@@ -46,6 +46,7 @@ QList<ImportedLog> ImportGameLogs(History& history, QStringList paths) {
     QList<ImportedLog> imported;
     for (const QString& path : paths)
         imported << ImportOne(history, path);
+    history.Checkpoint();
     return imported;
 }
 
