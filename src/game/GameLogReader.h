@@ -30,8 +30,8 @@ struct LoggedQuestion {
     qint16 questionNumber = 0;
     qint16 questionIndex = 0;
     QList<LoggedPlayer> players; // highest total first
-    QString text;               // the question as asked
-    QList<LoggedTally> tally;   // highest count first; lines that do not read are left out
+    QString text;                // the question as asked
+    QList<LoggedTally> tally;    // highest count first; lines that do not read are left out
 };
 
 struct LoggedRaffle {

@@ -42,8 +42,8 @@ struct QuestionRecord {
     int number = 0; // as announced: 1, 2, 3 ...
     int index = 0;  // the line of the question file
     QString text;
-    QList<TallyLine> tally;     // highest count first
-    QList<PlayerLine> players;  // highest total first
+    QList<TallyLine> tally;    // highest count first
+    QList<PlayerLine> players; // highest total first
 };
 
 struct PlaceRecord {

@@ -22,8 +22,8 @@ bool Taken(const QString& path) {
 }
 
 QString FreeName(const QFileInfo& file, const QDateTime& when) {
-    const QString base = file.completeBaseName() + u"-damaged-"_s +
-                         when.toString(u"yyyy-MM-dd-HHmmss"_s);
+    const QString base =
+        file.completeBaseName() + u"-damaged-"_s + when.toString(u"yyyy-MM-dd-HHmmss"_s);
     const QString suffix = u'.' + file.suffix();
     QString name = file.dir().filePath(base + suffix);
     for (int extra = 2; Taken(name); ++extra)
@@ -38,7 +38,8 @@ std::optional<QString> SetAsideHistory(const QString& path, const QDateTime& whe
     if (QFileInfo::exists(path) && !QFile::rename(path, aside))
         return std::nullopt;
     for (const QString& companion : kCompanions) {
-        if (QFileInfo::exists(path + companion) && !QFile::rename(path + companion, aside + companion))
+        if (QFileInfo::exists(path + companion) &&
+            !QFile::rename(path + companion, aside + companion))
             return std::nullopt;
     }
     return aside;

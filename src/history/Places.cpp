@@ -11,8 +11,8 @@ QList<int> PlacesByTotal(const QList<double>& totals) {
     QList<int> places;
     places.reserve(totals.size());
     for (double total : totals) {
-        const auto above = std::lower_bound(highestFirst.begin(), highestFirst.end(), total,
-                                            std::greater<>());
+        const auto above =
+            std::lower_bound(highestFirst.begin(), highestFirst.end(), total, std::greater<>());
         places << int(above - highestFirst.begin()) + 1;
     }
     return places;

@@ -26,9 +26,10 @@ struct GameSelection {
 };
 
 GameSelection InRange(const GameFilter& filter, qint64 playerId) {
-    return {u"g.id IN ("_s + kRangeIds +
-                u") AND (? = 0 OR g.id IN (SELECT game_id FROM game_players WHERE player_id = ?))"_s,
-            RangeValues(filter) << playerId << playerId};
+    return {
+        u"g.id IN ("_s + kRangeIds +
+            u") AND (? = 0 OR g.id IN (SELECT game_id FROM game_players WHERE player_id = ?))"_s,
+        RangeValues(filter) << playerId << playerId};
 }
 
 GameSelection OneGame(qint64 gameId) {
@@ -82,10 +83,9 @@ std::optional<QList<GameSummary>> ReadSummaries(HistoryDatabase& db,
                        u" ORDER BY pl.game_id, pl.place"_s,
                        selection,
                        [&](qint64 id, const QSqlQuery& row) {
-                           summary(id).winners << PlaceRecord{row.value(1).toInt(),
-                                                              row.value(2).toString(),
-                                                              row.value(3).toDouble(),
-                                                              row.value(4).toString()};
+                           summary(id).winners
+                               << PlaceRecord{row.value(1).toInt(), row.value(2).toString(),
+                                              row.value(3).toDouble(), row.value(4).toString()};
                        }) &&
         ForEachOfGames(db,
                        u"SELECT gp.game_id, gp.place, p.name, gp.total"
@@ -106,8 +106,8 @@ std::optional<QList<GameSummary>> ReadSummaries(HistoryDatabase& db,
                        u" WHERE r.game_id IN (SELECT g.id FROM games g WHERE %1)"
                        u" ORDER BY r.game_id, r.number"_s,
                        selection, [&](qint64 id, const QSqlQuery& row) {
-                           summary(id).raffles << RaffleRecord{row.value(1).toString(),
-                                                               row.value(2).toString()};
+                           summary(id).raffles
+                               << RaffleRecord{row.value(1).toString(), row.value(2).toString()};
                        });
     if (!read)
         return std::nullopt;
@@ -123,8 +123,8 @@ bool ReadQuestions(HistoryDatabase& db, qint64 gameId, GameDetail& game) {
         return false;
     while (rows->next()) {
         at.insert(rows->value(0).toInt(), game.questions.size());
-        game.questions << QuestionRecord{rows->value(0).toInt(), rows->value(1).toInt(),
-                                         rows->value(2).toString(), {}, {}};
+        game.questions << QuestionRecord{
+            rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toString(), {}, {}};
     }
     rows = db.Run(u"SELECT number, answer, count FROM tallies WHERE game_id = ?"
                   u" ORDER BY number, rank"_s,
@@ -164,13 +164,13 @@ bool ReadFinalTable(HistoryDatabase& db, qint64 gameId, GameDetail& game) {
 
 std::optional<QList<PlayerStanding>> ReadPlayerStandings(HistoryDatabase& db,
                                                          const GameFilter& filter) {
-    QSqlQuery* rows = db.Run(u"SELECT p.id, p.name, COUNT(*), SUM(gp.place = 1),"
-                             u" SUM(gp.place <= 3), SUM(gp.total), MAX(gp.total)"
-                             u" FROM game_players gp JOIN players p ON p.id = gp.player_id"
-                             u" WHERE gp.game_id IN ("_s +
-                                 kRangeIds +
-                                 u") GROUP BY p.id ORDER BY 6 DESC, 4 DESC, p.name_key"_s,
-                             RangeValues(filter));
+    QSqlQuery* rows =
+        db.Run(u"SELECT p.id, p.name, COUNT(*), SUM(gp.place = 1),"
+               u" SUM(gp.place <= 3), SUM(gp.total), MAX(gp.total)"
+               u" FROM game_players gp JOIN players p ON p.id = gp.player_id"
+               u" WHERE gp.game_id IN ("_s +
+                   kRangeIds + u") GROUP BY p.id ORDER BY 6 DESC, 4 DESC, p.name_key"_s,
+               RangeValues(filter));
     if (!rows)
         return std::nullopt;
     QList<PlayerStanding> standings;

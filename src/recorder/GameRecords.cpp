@@ -51,7 +51,8 @@ QList<PlaceRecord> AwardedPlaces(const GameState& state, int places) {
 QList<RaffleRecord> RaffleWinners(const GameState& state) {
     QList<RaffleRecord> winners;
     for (int raffle = 1; raffle <= state.raffleWinnerCount; ++raffle)
-        winners << RaffleRecord{state.raffleWinners[raffle].name, state.raffleWinners[raffle].prize};
+        winners << RaffleRecord{state.raffleWinners[raffle].name,
+                                state.raffleWinners[raffle].prize};
     return winners;
 }
 

@@ -36,8 +36,9 @@ void GameHistory::ImportLogsClick() {
     const QString archive = LogArchiveFolder(LogFilePath(programFolder));
     const QString start = QFileInfo(archive).isDir() ? archive : programFolder;
     const QStringList chosen =
-        logChooser ? logChooser(start)
-                   : OpenFilesDialog(&window, start, u"Game Logs (*.log)|*.log|All Files (*.*)|*.*"_s);
+        logChooser
+            ? logChooser(start)
+            : OpenFilesDialog(&window, start, u"Game Logs (*.log)|*.log|All Files (*.*)|*.*"_s);
     if (chosen.isEmpty())
         return;
     window.SetPointer(Pointer::Hourglass);
@@ -50,12 +51,11 @@ void GameHistory::ImportLogsClick() {
 
 void GameHistory::StandingsClick() {
     if (!standings)
-        standings = new frmStandings(history,
-                                     {[this] { return clock.Now().date(); },
-                                      [this](const QStringList& lines) {
-                                          return AnnounceInRoom(game, window, lines);
-                                      }},
-                                     window.DialogFolder(), &window);
+        standings = new frmStandings(
+            history,
+            {[this] { return clock.Now().date(); },
+             [this](const QStringList& lines) { return AnnounceInRoom(game, window, lines); }},
+            window.DialogFolder(), &window);
     standings->Refresh();
     standings->show();
     standings->raise();

@@ -45,7 +45,8 @@ public:
         case Qt::ToolTipRole:
             return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
         case Qt::TextAlignmentRole:
-            return IsNumber(cell.sortKey) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            return IsNumber(cell.sortKey) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                          : QVariant();
         default:
             return {};
         }

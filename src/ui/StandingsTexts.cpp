@@ -96,12 +96,11 @@ QList<TableRow> GameTableRows(const GameDetail& game) {
     }
     QList<TableRow> rows;
     for (const FinalStanding& player : game.players) {
-        TableRow row{Number(player.place), {player.name, player.name.toLower()},
-                     Score(player.total)};
+        TableRow row{
+            Number(player.place), {player.name, player.name.toLower()}, Score(player.total)};
         for (qsizetype question = 0; question < game.questions.size(); ++question) {
             const auto found = points[question].constFind(player.name);
-            row << (found == points[question].cend() ? TableCell{QString(), -1}
-                                                     : Number(*found));
+            row << (found == points[question].cend() ? TableCell{QString(), -1} : Number(*found));
         }
         rows << row;
     }

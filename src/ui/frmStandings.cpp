@@ -105,8 +105,8 @@ QWidget* frmStandings::BuildRangeRow() {
         Refresh();
     });
     layout->addWidget(new QLabel(u"Range:"_s));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cboRange, dtpFrom, lblRangeTo, dtpTo, spnLastGames, lblGames})
+    for (QWidget* control : std::initializer_list<QWidget*>{cboRange, dtpFrom, lblRangeTo, dtpTo,
+                                                            spnLastGames, lblGames})
         layout->addWidget(control);
     layout->addStretch(1);
     return row;
@@ -192,7 +192,8 @@ void frmStandings::Refresh() {
 }
 
 void frmStandings::ShowPlayers() {
-    standings = history.Players(FilterFor(Range(), hooks.today())).value_or(QList<PlayerStanding>());
+    standings =
+        history.Players(FilterFor(Range(), hooks.today())).value_or(QList<PlayerStanding>());
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const PlayerStanding& player : standings) {
@@ -276,16 +277,16 @@ SortedTable* frmStandings::ShownTable() const {
 void frmStandings::ExportCsv() {
     static const QStringList kPresetNames{u"players.csv"_s, u"games.csv"_s, u"game.csv"_s};
     const QString preset = kPresetNames.value(tabStandings->currentIndex());
-    const QString path = csvChooser ? csvChooser(preset)
-                                    : SaveFileDialog(this, dialogFolder, preset, kCsvFilter);
+    const QString path =
+        csvChooser ? csvChooser(preset) : SaveFileDialog(this, dialogFolder, preset, kCsvFilter);
     if (path.isEmpty())
         return;
     if (const FileError error = WriteFileBytes(path, CsvBytes(ShownTable()->ShownText()));
         error.IsError()) {
-        ShowOkBox(this,
-                  u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                        error.description),
-                  u"Export CSV"_s);
+        ShowOkBox(
+            this,
+            u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(path), error.description),
+            u"Export CSV"_s);
         return;
     }
     lblStatus->setText(u"Saved "_s + QDir::toNativeSeparators(path));

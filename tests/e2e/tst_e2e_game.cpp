@@ -2,8 +2,8 @@
 #include "RoomTranscript.h"
 #include "Scoreboard.h"
 #include "platform/RoomProcess.h"
-#include "support/SqlRows.h"
 #include "support/LiveProgram.h"
+#include "support/SqlRows.h"
 
 #include "codec/Windows1252.h"
 #include "game/GameHost.h"

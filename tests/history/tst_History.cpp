@@ -108,9 +108,10 @@ private slots:
                    db.Run(u"INSERT INTO players (name_key, name) VALUES ('ann', 'ANN')"_s);
         }));
         QCOMPARE(db.Value(u"SELECT COUNT(*) FROM players"_s).toInt(), 0);
-        QVERIFY(db.Update(
-            [&] { return db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s,
-                                {u"o'neil; DROP TABLE games"_s, u"x"_s}) != nullptr; }));
+        QVERIFY(db.Update([&] {
+            return db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s,
+                          {u"o'neil; DROP TABLE games"_s, u"x"_s}) != nullptr;
+        }));
         QCOMPARE(db.Value(u"SELECT name_key FROM players"_s).toString(),
                  u"o'neil; DROP TABLE games"_s);
     }
@@ -119,7 +120,8 @@ private slots:
     // and the game that was being written goes into a new history.
     void damagedFileIsSetAside_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not a database") << QByteArray("****   Welcome to Bexmoor Quorvel   ****\r\n");
+        QTest::newRow("not a database")
+            << QByteArray("****   Welcome to Bexmoor Quorvel   ****\r\n");
         QTest::newRow("pages scrambled") << QByteArray();
         QTest::newRow("cut short") << QByteArray("cut");
     }
@@ -133,8 +135,9 @@ private slots:
         }
         WriteFile(Path(), bytes);
         QStringList notices;
-        History history(Path(), [&](const QString& text) { notices << text; },
-                        [] { return QDateTime(QDate(2026, 12, 22), QTime(21, 15, 3)); });
+        History history(
+            Path(), [&](const QString& text) { notices << text; },
+            [] { return QDateTime(QDate(2026, 12, 22), QTime(21, 15, 3)); });
         const GameHeader next = FixtureHeader(kEvening.addDays(7));
         QVERIFY(history.RecordQuestion(next, FirstQuestion(), [&] {
             GameRecord logged{next, {FixtureQuestion(1, {{u"Cy"_s, 1, 1}})}, {}};
@@ -163,8 +166,8 @@ private slots:
         }
         const QByteArray before = ReadFile(Path());
         QStringList notices;
-        History history(Path(), [&](const QString& text) { notices << text; },
-                        [] { return kEvening; });
+        History history(
+            Path(), [&](const QString& text) { notices << text; }, [] { return kEvening; });
         QVERIFY(!history.RecordQuestion(FixtureHeader(kEvening.addDays(1)), FirstQuestion(), {}));
         QVERIFY(!history.Players(kAllTime));
         QCOMPARE(notices.size(), 1);
@@ -178,11 +181,11 @@ private slots:
     void historyThatCannotBeMadeIsToldOnce() {
         const QString missing = folder->filePath(u"no/such/folder/history.sqlite"_s);
         QStringList notices;
-        History history(missing, [&](const QString& text) { notices << text; },
-                        [] { return kEvening; });
+        History history(
+            missing, [&](const QString& text) { notices << text; }, [] { return kEvening; });
         for (int question = 1; question <= 3; ++question)
-            QVERIFY(!history.RecordQuestion(FixtureHeader(kEvening),
-                                            FixtureQuestion(question, {}), {}));
+            QVERIFY(!history.RecordQuestion(FixtureHeader(kEvening), FixtureQuestion(question, {}),
+                                            {}));
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains(u"cannot be used"_s), qPrintable(notices[0]));
     }

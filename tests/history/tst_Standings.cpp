@@ -57,17 +57,21 @@ private slots:
     void initTestCase() {
         history = std::make_unique<History>(folder.filePath(u"history.sqlite"_s), nullptr,
                                             [] { return At(2004, 3, 25); });
-        Record(finished, {FixtureQuestion(1, {{u"Ann"_s, 5, 5}, {u"Bob"_s, 3, 3}, {u"Cy"_s, 3, 3},
-                                              {u"Di"_s, 1, 1}},
-                                          {{u"dog"_s, 5}, {u"cat"_s, 3}}),
-                          FixtureQuestion(2, {{u"Ann"_s, 9, 4}, {u"Bob"_s, 7, 4}, {u"Cy"_s, 7, 4},
-                                              {u"Di"_s, 4, 3}})});
-        QVERIFY(history->RecordFinish(
-            finished,
-            {{u"Ann"_s, {}, 4, 9}, {u"Bob"_s, {}, 4, 7.1f}, {u"Cy"_s, {}, 4, 7}, {u"Di"_s, {}, 3, 4}},
-            {{1, u"Ann"_s, 9, u"Tiara"_s}, {2, u"Bob"_s, 7.1f, u"Crown"_s},
-             {3, u"Cy"_s, 7, u"Ring"_s}},
-            {}));
+        Record(finished,
+               {FixtureQuestion(
+                    1, {{u"Ann"_s, 5, 5}, {u"Bob"_s, 3, 3}, {u"Cy"_s, 3, 3}, {u"Di"_s, 1, 1}},
+                    {{u"dog"_s, 5}, {u"cat"_s, 3}}),
+                FixtureQuestion(
+                    2, {{u"Ann"_s, 9, 4}, {u"Bob"_s, 7, 4}, {u"Cy"_s, 7, 4}, {u"Di"_s, 4, 3}})});
+        QVERIFY(history->RecordFinish(finished,
+                                      {{u"Ann"_s, {}, 4, 9},
+                                       {u"Bob"_s, {}, 4, 7.1f},
+                                       {u"Cy"_s, {}, 4, 7},
+                                       {u"Di"_s, {}, 3, 4}},
+                                      {{1, u"Ann"_s, 9, u"Tiara"_s},
+                                       {2, u"Bob"_s, 7.1f, u"Crown"_s},
+                                       {3, u"Cy"_s, 7, u"Ring"_s}},
+                                      {}));
         const GameHeader unfinished = FixtureHeader(At(2004, 3, 20));
         Record(unfinished, {FixtureQuestion(1, {{u"ann"_s, 5}, {u"Eve"_s, 5}, {u"Bob"_s, 3}})});
         QVERIFY(history->RecordRaffles(unfinished, {{u"Bob"_s, u"Teapot"_s}, {u"Eve"_s, u"Hat"_s}},
@@ -90,8 +94,8 @@ private slots:
                                   << QStringList{u"Ann 3 3 3 22 9"_s, u"Bob 3 1 3 20.1 10"_s,
                                                  u"Di 2 1 1 12 8"_s, u"Cy 2 0 2 9 7"_s,
                                                  u"Eve 1 1 1 5 5"_s};
-        QTest::newRow("this month") << int(RangeKind::ThisMonth) << QDate() << QDate() << 0
-                                    << month;
+        QTest::newRow("this month")
+            << int(RangeKind::ThisMonth) << QDate() << QDate() << 0 << month;
         QTest::newRow("this year")
             << int(RangeKind::ThisYear) << QDate() << QDate() << 0
             << QStringList{u"Bob 3 1 3 20.1 10"_s, u"Ann 2 2 2 14 9"_s, u"Cy 2 0 2 9 7"_s,
@@ -105,10 +109,10 @@ private slots:
                                                    << QDate(2004, 1, 10) << 0 << januaryToMarch2;
         QTest::newRow("a day without games") << int(RangeKind::Dates) << QDate(2004, 3, 3)
                                              << QDate(2004, 3, 3) << 0 << QStringList();
-        QTest::newRow("last 2 games") << int(RangeKind::LastGames) << QDate() << QDate() << 2
-                                      << month;
-        QTest::newRow("last 0 games") << int(RangeKind::LastGames) << QDate() << QDate() << 0
-                                      << QStringList();
+        QTest::newRow("last 2 games")
+            << int(RangeKind::LastGames) << QDate() << QDate() << 2 << month;
+        QTest::newRow("last 0 games")
+            << int(RangeKind::LastGames) << QDate() << QDate() << 0 << QStringList();
     }
     void standingsOfEachRange() {
         QFETCH(int, kind);
@@ -148,9 +152,11 @@ private slots:
             places << u"%1 %2 %3"_s.arg(place.place).arg(place.name, place.prize);
         QCOMPARE(places, (QStringList{u"1 Ann Tiara"_s, u"2 Bob Crown"_s, u"3 Cy Ring"_s}));
 
-        const std::optional<QList<PlayerStanding>> all = history->Players(Filter(RangeKind::AllTime));
+        const std::optional<QList<PlayerStanding>> all =
+            history->Players(Filter(RangeKind::AllTime));
         const qint64 eve = all->at(4).playerId;
-        const std::optional<QList<GameSummary>> evesGames = history->Games(Filter(RangeKind::AllTime), eve);
+        const std::optional<QList<GameSummary>> evesGames =
+            history->Games(Filter(RangeKind::AllTime), eve);
         QCOMPARE(evesGames->size(), 1);
         QCOMPARE(evesGames->first().id, latest.id);
     }

@@ -66,9 +66,11 @@ class tst_HistoryRecorder : public QObject, public HostRig {
 
     void PlayTwoQuestions() {
         LoadAndStartGame(*this, view);
-        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
+        PlayQuestion(*this, room,
+                     {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
         game->cmdNextBtnClick();
-        PlayQuestion(*this, room, {{u"Ann"_s, u"red"_s}, {u"Cy"_s, u"red"_s}, {u"Bob"_s, u"blue"_s}});
+        PlayQuestion(*this, room,
+                     {{u"Ann"_s, u"red"_s}, {u"Cy"_s, u"red"_s}, {u"Bob"_s, u"blue"_s}});
     }
 
     // Bob and Cy tie for the second of two places: Add .1 lifts Bob.
@@ -117,7 +119,8 @@ private slots:
     void gameEntersAtItsFirstClosedQuestion() {
         LoadAndStartGame(*this, view);
         QCOMPARE(Rows(u"SELECT COUNT(*) FROM games"_s), QStringList());
-        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
+        PlayQuestion(*this, room,
+                     {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
         QCOMPARE(Rows(u"SELECT start_line, question_file, host, started_at, finished FROM games"_s),
                  QStringList{u"3:07pm, Tuesday, March 2, 2004|"_s +
                              folder->filePath(u"questions.txt"_s) +
@@ -131,7 +134,8 @@ private slots:
         QCOMPARE(Rows(kFinalTable), (QStringList{u"Ann|2|1"_s, u"Bob|2|1"_s, u"Cy|1|3"_s}));
 
         game->cmdNextBtnClick();
-        PlayQuestion(*this, room, {{u"Ann"_s, u"red"_s}, {u"Cy"_s, u"red"_s}, {u"Bob"_s, u"blue"_s}});
+        PlayQuestion(*this, room,
+                     {{u"Ann"_s, u"red"_s}, {u"Cy"_s, u"red"_s}, {u"Bob"_s, u"blue"_s}});
         QCOMPARE(Rows(u"SELECT COUNT(*) FROM games"_s), QStringList{u"1"_s});
         QCOMPARE(Rows(kScores).mid(3),
                  (QStringList{u"2|Ann|red|2|4"_s, u"2|Bob|blue|1|3"_s, u"2|Cy|red|2|3"_s}));
@@ -227,10 +231,9 @@ private slots:
     void seasonLinesNameTheTopPlaces() {
         QFETCH(int, top);
         QFETCH(QStringList, lines);
-        const QList<PlayerStanding> standings{Standing(u"Ann"_s, 42, 3),
-                                              Standing(u"Bob"_s, double(40.1f), 1),
-                                              Standing(u"Cy"_s, double(40.1f), 0),
-                                              Standing(u"Di"_s, 1, 0)};
+        const QList<PlayerStanding> standings{
+            Standing(u"Ann"_s, 42, 3), Standing(u"Bob"_s, double(40.1f), 1),
+            Standing(u"Cy"_s, double(40.1f), 0), Standing(u"Di"_s, 1, 0)};
         QCOMPARE(SeasonLines(standings, top), lines);
         QCOMPARE(SeasonLines({}, top), QStringList());
     }

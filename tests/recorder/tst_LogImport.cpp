@@ -13,8 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kTables{u"games"_s,     u"players"_s, u"game_players"_s, u"questions"_s,
-                          u"tallies"_s,   u"scores"_s,  u"places"_s,       u"raffles"_s};
+const QStringList kTables{u"games"_s,   u"players"_s, u"game_players"_s, u"questions"_s,
+                          u"tallies"_s, u"scores"_s,  u"places"_s,       u"raffles"_s};
 const QString kLongAnswer = u"a very long answer indeed"_s;
 
 QString Cut(const QString& path, const QByteArray& bytes, qsizetype length) {
@@ -106,15 +106,17 @@ private slots:
         const QStringList logs = PlayThreeGames();
         QCOMPARE(logs.size(), 3);
         using enum ImportOutcome;
-        QCOMPARE(Outcomes(ImportGameLogs(*history, logs)), (QList<ImportOutcome>{Added, Added, Added}));
+        QCOMPARE(Outcomes(ImportGameLogs(*history, logs)),
+                 (QList<ImportOutcome>{Added, Added, Added}));
         const QStringList once = Dump();
         QCOMPARE(Outcomes(ImportGameLogs(*history, logs)),
                  (QList<ImportOutcome>{Present, Present, Present}));
         QCOMPARE(Dump(), once);
-        QCOMPARE(QueryRows(HistoryPath(), u"SELECT start_line, started_at FROM games ORDER BY id"_s),
-                 (QStringList{u"3:07pm, Tuesday, March 2, 2004|2004-03-02T15:07:00"_s,
-                              u"8:00pm, Tuesday, March 9, 2004|2004-03-09T20:00:00"_s,
-                              u"8:00pm, Tuesday, March 16, 2004|2004-03-16T20:00:00"_s}));
+        QCOMPARE(
+            QueryRows(HistoryPath(), u"SELECT start_line, started_at FROM games ORDER BY id"_s),
+            (QStringList{u"3:07pm, Tuesday, March 2, 2004|2004-03-02T15:07:00"_s,
+                         u"8:00pm, Tuesday, March 9, 2004|2004-03-09T20:00:00"_s,
+                         u"8:00pm, Tuesday, March 16, 2004|2004-03-16T20:00:00"_s}));
         // The tally whole, the answers of the players as the log cut them.
         QCOMPARE(QueryRows(HistoryPath(), u"SELECT answer, count FROM tallies"
                                           u" WHERE game_id = 1 AND number = 1"_s),
@@ -123,8 +125,7 @@ private slots:
                            u"SELECT p.name, s.answer, s.points, s.total FROM scores s"
                            u" JOIN players p ON p.id = s.player_id"
                            u" WHERE s.game_id = 1 AND s.number = 2 ORDER BY s.seat"_s),
-                 (QStringList{u"Ann|red|2|4"_s, u"Cy|red|2|3"_s, u"Bob||0|2"_s,
-                              u"Di|blue|1|1"_s}));
+                 (QStringList{u"Ann|red|2|4"_s, u"Cy|red|2|3"_s, u"Bob||0|2"_s, u"Di|blue|1|1"_s}));
         QCOMPARE(QueryRows(HistoryPath(), u"SELECT answer FROM scores WHERE game_id = 1"
                                           u" AND number = 1 ORDER BY seat LIMIT 1"_s),
                  QStringList{kLongAnswer.left(20)});
@@ -138,8 +139,8 @@ private slots:
         QTest::addColumn<int>("outcome"); // -1: none
         QTest::addColumn<QString>("note");
         QTest::newRow("missing") << u"missing"_s << -1 << u"File not found"_s;
-        QTest::newRow("header cut off") << u"header"_s << -1
-                                        << u"it ends before its header is complete"_s;
+        QTest::newRow("header cut off")
+            << u"header"_s << -1 << u"it ends before its header is complete"_s;
         QTest::newRow("not a game log") << u"text"_s << int(ImportOutcome::Empty) << QString();
         QTest::newRow("end damaged") << u"damaged"_s << int(ImportOutcome::Present)
                                      << u"its end is damaged; it was read up to question 2"_s;

@@ -18,8 +18,8 @@ struct FixturePlayer {
 // A question closed with the players in the order given, highest total first.
 inline quorvel::QuestionRecord FixtureQuestion(int number, const QList<FixturePlayer>& players,
                                                const QList<quorvel::TallyLine>& tally = {}) {
-    quorvel::QuestionRecord question{number, number, QStringLiteral("Question text %1").arg(number),
-                                     tally, {}};
+    quorvel::QuestionRecord question{
+        number, number, QStringLiteral("Question text %1").arg(number), tally, {}};
     for (const FixturePlayer& player : players)
         question.players << quorvel::PlayerLine{player.name, player.answer, player.points,
                                                 player.total};

@@ -12,8 +12,8 @@
 inline QStringList QueryRows(const QString& path, const QString& sql) {
     QStringList rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("test-look"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-look"));
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(sql, db);

@@ -18,10 +18,10 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QMenu>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -128,7 +128,8 @@ private slots:
         QVERIFY(history->RecordFinish(
             finished,
             {{u"Ann"_s, {}, 4, 9}, {u"Bob"_s, {}, 4, 7.1f}, {u"Cy"_s, {}, 4, 7}, {di, {}, 3, 4}},
-            {{1, u"Ann"_s, 9, u"Tiara"_s}, {2, u"Bob"_s, 7.1f, u"Crown"_s},
+            {{1, u"Ann"_s, 9, u"Tiara"_s},
+             {2, u"Bob"_s, 7.1f, u"Crown"_s},
              {3, u"Cy"_s, 7, u"Ring"_s}},
             {}));
         QVERIFY(history->RecordRaffles(finished, {{u"Eve"_s, u"Teapot"_s}}, {}));
@@ -144,15 +145,14 @@ private slots:
     void init() {
         posted.clear();
         roomFree = true;
-        window = std::make_unique<frmStandings>(
-            *history,
-            StandingsHooks{[] { return kToday; },
-                           [this](const QStringList& lines) {
-                               if (roomFree)
-                                   posted << lines;
-                               return roomFree;
-                           }},
-            dialogFolder);
+        window = std::make_unique<frmStandings>(*history,
+                                                StandingsHooks{[] { return kToday; },
+                                                               [this](const QStringList& lines) {
+                                                                   if (roomFree)
+                                                                       posted << lines;
+                                                                   return roomFree;
+                                                               }},
+                                                dialogFolder);
         window->Refresh();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -230,10 +230,10 @@ private slots:
     void postsTheTopPlacesWhileTheRoomIsFree() {
         Find<QSpinBox>("spnTop")->setValue(3);
         QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
-        QCOMPARE(posted, (QList<QStringList>{
-                             {u"Season standings: 1st Zo\u00eb 11 points, 1 win"_s,
-                              u"2nd P02 10 points, 0 wins"_s, u"3rd Ann 9 points, 1 win"_s,
-                              u"3rd P03 9 points, 0 wins"_s, u"=o=o=o=o="_s}}));
+        QCOMPARE(posted,
+                 (QList<QStringList>{{u"Season standings: 1st Zo\u00eb 11 points, 1 win"_s,
+                                      u"2nd P02 10 points, 0 wins"_s, u"3rd Ann 9 points, 1 win"_s,
+                                      u"3rd P03 9 points, 0 wins"_s, u"=o=o=o=o="_s}}));
         roomFree = false;
         QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
         QCOMPARE(posted.size(), 1);
