@@ -109,46 +109,51 @@ bool HistoryWrites::PutQuestion(qint64 game, const QuestionRecord& question) {
                     ValuesOf(3, question.tally.size()),
                 tally))
         return false;
-    // Two entries of one name in lower case: the first one stands, as the
-    // game finds the first.
-    QSet<qint64> seen;
+    const std::optional<QList<Seat>> seats = Seats(question.players);
+    if (!seats)
+        return false;
     QVariantList scores{game, question.number};
-    for (qsizetype seat = 0; seat < question.players.size(); ++seat) {
-        const PlayerLine& player = question.players[seat];
-        const std::optional<qint64> id = PlayerId(player.name);
-        if (!id)
-            return false;
-        if (seen.contains(*id))
-            continue;
-        seen.insert(*id);
-        scores << *id << seat + 1 << player.answer << player.points << player.total;
+    for (const Seat& seat : *seats) {
+        const PlayerLine& player = question.players[seat.at];
+        scores << seat.player << seat.at + 1 << player.answer << player.points << player.total;
     }
-    return seen.isEmpty() ||
+    return seats->isEmpty() ||
            db.Run(u"INSERT INTO scores (game_id, number, player_id, seat, answer, points, total)"
                   u" SELECT ?, ?, column1, column2, column3, column4, column5 FROM "_s +
-                      ValuesOf(5, seen.size()),
+                      ValuesOf(5, seats->size()),
                   scores);
+}
+
+// Two entries of one name in lower case: the first one stands, as the game
+// finds the first.
+std::optional<QList<HistoryWrites::Seat>> HistoryWrites::Seats(const QList<PlayerLine>& players) {
+    QList<Seat> seats;
+    QSet<qint64> seen;
+    for (qsizetype at = 0; at < players.size(); ++at) {
+        const std::optional<qint64> id = PlayerId(players[at].name);
+        if (!id)
+            return std::nullopt;
+        if (!seen.contains(*id))
+            seats << Seat{*id, at};
+        seen.insert(*id);
+    }
+    return seats;
 }
 
 bool HistoryWrites::PutFinalTable(qint64 game, const QList<PlayerLine>& players) {
     if (!db.Run(u"DELETE FROM game_players WHERE game_id = ?"_s, {game}))
         return false;
     const QList<int> places = PlacesByTotal(TotalsOf(players));
-    QSet<qint64> seen;
+    const std::optional<QList<Seat>> seats = Seats(players);
+    if (!seats)
+        return false;
     QVariantList rows{game};
-    for (qsizetype seat = 0; seat < players.size(); ++seat) {
-        const std::optional<qint64> id = PlayerId(players[seat].name);
-        if (!id)
-            return false;
-        if (seen.contains(*id))
-            continue;
-        seen.insert(*id);
-        rows << *id << seat + 1 << players[seat].total << places[seat];
-    }
-    return seen.isEmpty() ||
+    for (const Seat& seat : *seats)
+        rows << seat.player << seat.at + 1 << players[seat.at].total << places[seat.at];
+    return seats->isEmpty() ||
            db.Run(u"INSERT INTO game_players (game_id, player_id, seat, total, place)"
                   u" SELECT ?, column1, column2, column3, column4 FROM "_s +
-                      ValuesOf(4, seen.size()),
+                      ValuesOf(4, seats->size()),
                   rows);
 }
 

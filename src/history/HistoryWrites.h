@@ -49,7 +49,14 @@ public:
     std::optional<ImportOutcome> Import(const GameRecord& record);
 
 private:
+    // A player of a table by id, and where in the table.
+    struct Seat {
+        qint64 player = 0;
+        qsizetype at = 0;
+    };
+
     std::optional<qint64> PlayerId(const QString& name);
+    std::optional<QList<Seat>> Seats(const QList<PlayerLine>& players);
     std::optional<qint64> FindOrAddPlayer(const QString& key, const QString& name);
     bool PutRecord(qint64 game, const GameRecord& record);
     std::optional<QSet<int>> QuestionNumbers(qint64 game);

@@ -114,6 +114,12 @@ HistoryView ViewHistory(const QString& folder) {
     return view;
 }
 
+void WriteQuestions(const QString& folder, const GameScript& script) {
+    QFile questions(QDir(folder).filePath(u"questions.txt"_s));
+    QVERIFY(questions.open(QIODevice::WriteOnly));
+    questions.write(script.Questions().join(u"\r\n"_s).toLatin1() + "\r\n");
+}
+
 QMap<QString, int> TotalsOf(const QStringList& entries) {
     QMap<QString, int> totals;
     for (const QString& entry : entries)
@@ -343,10 +349,7 @@ class tst_RecoveryKills : public QObject {
         const GameScript script(seed);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile questions(folder.filePath(u"questions.txt"_s));
-        QVERIFY(questions.open(QIODevice::WriteOnly));
-        questions.write(script.Questions().join(u"\r\n"_s).toLatin1() + "\r\n");
-        questions.close();
+        WriteQuestions(folder.path(), script);
         RoomProcess room;
         QVERIFY(room.Start());
         LogView log;
@@ -398,10 +401,7 @@ private slots:
             random.seed(seed);
             const GameScript script(seed);
             QTemporaryDir folder;
-            QFile questions(folder.filePath(u"questions.txt"_s));
-            QVERIFY(questions.open(QIODevice::WriteOnly));
-            questions.write(script.Questions().join(u"\r\n"_s).toLatin1() + "\r\n");
-            questions.close();
+            WriteQuestions(folder.path(), script);
             RoomProcess room;
             QVERIFY(room.Start());
             // The first update writes the tables too, each later one a few pages.
