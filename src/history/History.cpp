@@ -92,11 +92,11 @@ bool History::RecordRaffles(const GameHeader& header, const QList<RaffleRecord>&
 
 std::optional<ImportOutcome> History::Import(const GameRecord& record) {
     std::optional<ImportOutcome> outcome;
-    Update([&](HistoryWrites& writes) {
+    const bool committed = Update([&](HistoryWrites& writes) {
         outcome = writes.Import(record);
         return outcome.has_value();
     });
-    return outcome;
+    return committed ? outcome : std::nullopt;
 }
 
 void History::Checkpoint() {
