@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD=${QUORVEL_BUILD_DIR:-build}
-PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+    fonts-liberation2 clang libclang-rt-14-dev
     librsvg2-bin dpkg-dev file desktop-file-utils appstream ngircd openssl qtkeychain-qt6-dev)
 
 install_missing() {

@@ -57,6 +57,10 @@ QString OpenFileDialog(QWidget* parent, FileDialogFolder& folder, const QString&
     return chosen;
 }
 
+QStringList OpenFilesDialog(QWidget* parent, const QString& startFolder, const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, QString(), startFolder, QtFilter(filter));
+}
+
 QString SaveFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& presetName,
                        const QString& filter) {
     const QString start = QDir(folder.StartFolder()).filePath(QFileInfo(presetName).fileName());

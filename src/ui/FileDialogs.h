@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,9 @@ private:
 // The file dialogs take a filter as "Prize File (*.TXT)|*.txt|All Files (*.*)|*.*"
 // and give an empty name when the host cancels.
 QString OpenFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& filter);
+// Any number of files, in a dialog that opens in startFolder; none when the
+// host cancels.
+QStringList OpenFilesDialog(QWidget* parent, const QString& startFolder, const QString& filter);
 // The preset file name, given alone or with a path, stands in the start folder.
 QString SaveFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& presetName,
                        const QString& filter);

@@ -72,19 +72,22 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 21> kMainMenus = {{
+const std::array<MenuDesign, 24> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
+    {Menu::View, u"mnuView", u"&View", {}},
     {Menu::Options, u"mnuOptions", u"&Options", {}},
     {Menu::Help, u"mnuHelp", u"&Help", {}},
     {Menu::Load, u"mnuLoad", u"&Load Questoins", u"Ctrl+L"},
     {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R"},
+    {Menu::ImportLogs, u"mnuImportLogs", u"&Import Game Logs...", {}},
     {Menu::Exit, u"mnuExit", u"E&xit", u"Ctrl+X"},
     {Menu::MacroItem, u"mnuMacroItem", u"&Macros", {}},
     {Menu::Subs, u"mnuSubs", u"Macro &Substitutions", {}},
     {Menu::PrizeItem, u"mnuPrizeItem", u"&Prize List", {}},
     {Menu::RPrize, u"mnuRPrize", u"&Raffle Prizes", {}},
     {Menu::DeleteItem, u"mnuDeleteItem", u"Delete Player", {}},
+    {Menu::Standings, u"mnuStandings", u"&Standings", {}},
     {Menu::Zero, u"mnuZeroItem", u"&Very Fast", {}, true, true},
     {Menu::One, u"mnuOneItem", u"&Fast", {}, true},
     {Menu::Two, u"mnuTwoItem", u"&Medium", {}, true},

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace quorvel {
 
+class GameHistory;
 class GameHost;
 class MacroButtons;
 enum class UnloadStage;
@@ -39,6 +40,8 @@ public:
     // line under the panel shows how the connection stands.
     void AttachConnection(std::function<void()> connectToIrc);
     void ShowConnection(const QString& status);
+    // Connects File > Import Game Logs... and View > Standings.
+    void AttachHistory(GameHistory& history);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
@@ -62,6 +65,7 @@ public:
     void SetMenuEnabled(Menu menu, bool enabled) override;
     void SetMenuChecked(Menu menu, bool checked) override;
     void SetMacroButtonsEnabled(bool enabled) override;
+    void HoldGameButtons(bool hold) override;
     void FocusHolder() override;
     void ClearPlayerList() override;
     void AddPlayerLine(const QString& line) override;
@@ -101,6 +105,7 @@ private:
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
     std::map<Button, QPushButton*> buttons;
+    std::map<Button, bool> heldButtons;
     std::map<Menu, QAction*> menus;
     QLineEdit* text3 = nullptr;
     QPlainTextEdit* text1 = nullptr;

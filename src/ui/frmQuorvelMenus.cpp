@@ -34,6 +34,8 @@ void frmQuorvel::BuildMenus() {
     file->addSeparator();
     AddItem(Menu::Recover, file);
     file->addSeparator();
+    AddItem(Menu::ImportLogs, file);
+    file->addSeparator();
     AddItem(Menu::Exit, file);
 
     QMenu* edit = AddMenu(Menu::Edit);
@@ -41,6 +43,9 @@ void frmQuorvel::BuildMenus() {
         AddItem(item, edit);
     edit->addSeparator();
     AddItem(Menu::DeleteItem, edit);
+
+    QMenu* view = AddMenu(Menu::View);
+    AddItem(Menu::Standings, view);
 
     QMenu* options = AddMenu(Menu::Options);
     QMenu* delay = options->addMenu(QStringLiteral("&Delay"));

@@ -14,6 +14,17 @@ void frmQuorvel::SetButtonEnabled(Button button, bool enabled) {
     buttons.at(button)->setEnabled(enabled);
 }
 
+// Command2 only holds the focus, and is not a game button.
+void frmQuorvel::HoldGameButtons(bool hold) {
+    for (auto& [id, button] : buttons) {
+        if (id == Button::Command2)
+            continue;
+        if (hold)
+            heldButtons[id] = button->isEnabled();
+        button->setEnabled(!hold && heldButtons[id]);
+    }
+}
+
 void frmQuorvel::SetButtonCaption(Button button, const QString& caption) {
     buttons.at(button)->setText(caption);
 }

@@ -1,6 +1,7 @@
 // The main window's controls connected to the game's handlers.
 #include "frmQuorvel.h"
 
+#include "GameHistory.h"
 #include "MainControls.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
@@ -15,6 +16,13 @@ void frmQuorvel::Attach(GameHost& host) {
     game = &host;
     ConnectMenus(host);
     ConnectButtons(host);
+}
+
+void frmQuorvel::AttachHistory(GameHistory& history) {
+    connect(menus[Menu::ImportLogs], &QAction::triggered, this,
+            [&history] { history.ImportLogsClick(); });
+    connect(menus[Menu::Standings], &QAction::triggered, this,
+            [&history] { history.StandingsClick(); });
 }
 
 void frmQuorvel::ConnectMenus(GameHost& host) {

@@ -3,6 +3,7 @@
 #include "Scoreboard.h"
 #include "platform/RoomProcess.h"
 #include "support/LiveProgram.h"
+#include "support/SqlRows.h"
 
 #include "codec/Windows1252.h"
 #include "game/host/GameHost.h"
@@ -367,6 +368,51 @@ class tst_E2eGame : public QObject, LiveProgram {
         QCOMPARE(block.closing, QString());
     }
 
+    // The history holds the game as the room played it: each question with
+    // its tally, the totals after the tie-breaks, the places with their
+    // prizes and both raffles.
+    void CheckHistory(const QStringList& prizes, const QStringList& raffleWinners) {
+        const QString path = folder->filePath(QStringLiteral("history.sqlite"));
+        const auto rows = [&path](const char* sql) {
+            return QueryRows(path, QString::fromLatin1(sql));
+        };
+        QCOMPARE(rows("SELECT start_line, question_file, host, finished FROM games"),
+                 QStringList{QStringLiteral("3:07pm, Tuesday, March 2, 2004|") + QuestionFile() +
+                             u'|' + kHost + QStringLiteral("|1")});
+        QStringList questions;
+        for (int number = 1; number <= kQuestions.size(); ++number)
+            questions << QStringLiteral("%1|%2|").arg(number).arg(IndexOf(number)) +
+                             kQuestions[IndexOf(number) - 1];
+        QCOMPARE(rows("SELECT number, question_index, text FROM questions"), questions);
+        for (int number = 1; number <= kQuestions.size(); ++number) {
+            QStringList tally;
+            for (auto entry = tallies[number - 1].begin(); entry != tallies[number - 1].end();
+                 ++entry)
+                tally << entry.key() + u'|' + QString::number(entry.value());
+            QCOMPARE(Sorted(QueryRows(path, QStringLiteral("SELECT answer, count FROM tallies "
+                                                           "WHERE number = %1")
+                                                .arg(number))),
+                     Sorted(tally));
+        }
+        QStringList table;
+        for (int p = 1; p <= state.playerCount; ++p)
+            table << state.players[p].name + u'|' +
+                         QString::number(double(state.players[p].score), 'f', 1);
+        QCOMPARE(rows("SELECT p.name, printf('%.1f', gp.total) FROM game_players gp"
+                      " JOIN players p ON p.id = gp.player_id ORDER BY gp.seat"),
+                 table);
+        QStringList places;
+        for (int place = 1; place <= 3; ++place)
+            places << QStringLiteral("%1|").arg(place) + state.players[place].name + u'|' +
+                          prizes[place - 1];
+        QCOMPARE(rows("SELECT pl.place, p.name, pl.prize FROM places pl"
+                      " JOIN players p ON p.id = pl.player_id"),
+                 places);
+        QCOMPARE(rows("SELECT winner, prize FROM raffles"),
+                 (QStringList{raffleWinners[0] + QStringLiteral("|Teapot"),
+                              raffleWinners[1] + QStringLiteral("|Hat")}));
+    }
+
     // The list shows the players in the order the log wrote them, with the
     // same totals.
     void CheckListAgainstLog(const QStringList& players) {
@@ -583,6 +629,7 @@ private slots:
         QCOMPARE(log.blocks.size(), kQuestions.size());
         QCOMPARE(log.raffles, QStringList{QStringLiteral("Raffle 1").leftJustified(11) +
                                           winners[0].leftJustified(33) + QStringLiteral("Teapot")});
+        CheckHistory(prizes, winners);
     }
 };
 

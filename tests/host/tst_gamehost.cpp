@@ -167,15 +167,15 @@ private slots:
         game->BeginBusy();
         QCOMPARE(view.focusMoves, 1);
         QCOMPARE(view.pointers.last(), Pointer::Hourglass);
-        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help}) {
+        for (Menu menu : {Menu::File, Menu::Edit, Menu::View, Menu::Options, Menu::Help}) {
             QVERIFY(!view.menuEnabled[menu]);
             items[menu] = false;
         }
-        // The items below the four menus keep their own states.
+        // The items below the five menus keep their own states.
         QCOMPARE(view.menuEnabled, items);
         QVERIFY(!view.macroButtonsEnabled);
         game->EndBusy();
-        for (Menu menu : {Menu::File, Menu::Edit, Menu::Options, Menu::Help})
+        for (Menu menu : {Menu::File, Menu::Edit, Menu::View, Menu::Options, Menu::Help})
             QVERIFY(view.menuEnabled[menu]);
         QVERIFY(view.macroButtonsEnabled);
         QCOMPARE(view.pointers.last(), Pointer::Default);

@@ -17,10 +17,13 @@ field() { dpkg-deb --field "$DEB" "$1"; }
 [ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$VERSION" ] || fail "version $(field Version)"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6keychain1; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6keychain1 \
+    libqt6sql6 libqt6charts6; do
     [[ ", $depends" == *", $library (>= "* ]] ||
         fail "Depends lacks a versioned $library: $depends"
 done
+[[ ", $depends," == *", libqt6sql6-sqlite,"* ]] ||
+    fail "Depends lacks the history's SQLite driver libqt6sql6-sqlite: $depends"
 ! grep -q wadapi <<<"$depends" || fail "Depends names the package's own library: $depends"
 grep -q '^ Description: ' <<<"$(dpkg-deb --info "$DEB")" || fail "no description"
 

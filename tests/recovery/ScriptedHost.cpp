@@ -1,6 +1,6 @@
 // The Quorvel program with a host who plays a scripted game by himself, so
 // that a test can kill it at any moment and start it again. It builds the
-// same window, game and plug-in link as the program's main, over the given
+// same window, game, history and plug-in link as the program's main, over the given
 // folder and with fast timers, presses the real buttons and menu items,
 // and tells on standard output what the window shows:
 //   closed N <tab> status <tab> list    after each Count Down
@@ -24,6 +24,7 @@
 #include "game/rules/Clock.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/GameHistory.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -70,7 +71,8 @@ public:
     ScriptedHost(const QString& folder, const QString& roomSocket, quint32 seed)
         : script(seed), link(library),
           game(state, window, link,
-               GameEnvironment{folder, timer1, secondTimer, clock, [] { return false; }}) {
+               GameEnvironment{folder, timer1, secondTimer, clock, [] { return false; }}),
+          history(window, game, folder, clock) {
         link.SetCaptureTimeout(5s);
         window.SetFileChooser([folder](const QString&) {
             return QDir(folder).filePath(QStringLiteral("questions.txt"));
@@ -181,6 +183,7 @@ private:
     SystemClock clock;
     frmQuorvel window;
     GameHost game;
+    GameHistory history;
     RoomControl room;
     QTimer boxWatch;
 };

@@ -12,9 +12,11 @@
 
 namespace {
 
+enum class Target { Log, History, Settings };
+
 struct FaultPlan {
     bool armed = false;
-    bool settings = false;
+    Target target = Target::Log;
     int nth = 0;
     double fraction = 0.0;
     int seen = 0;
@@ -36,8 +38,21 @@ bool IsTarget(int fd) {
     const std::string_view name = target.substr(plan.folder.size());
     if (name.find('/') != std::string_view::npos)
         return false;
-    const bool isLog = name == "quorvel.log";
-    return plan.settings ? !isLog : isLog;
+    if (name == "quorvel.log")
+        return plan.target == Target::Log;
+    if (name.starts_with("history.sqlite"))
+        return plan.target == Target::History;
+    return plan.target == Target::Settings;
+}
+
+// The bytes before the cut reach the file; then the process dies.
+template <typename Write> void KillInside(size_t count, Write write) {
+    write(size_t(double(count) * plan.fraction));
+    raise(SIGKILL);
+}
+
+bool FaultHere(int fd) {
+    return plan.armed && IsTarget(fd) && ++plan.seen == plan.nth;
 }
 
 } // namespace
@@ -46,19 +61,26 @@ void ArmWriteFault(const QString& fault, const QString& programFolder) {
     const QStringList parts = fault.split(u':');
     if (parts.size() != 3)
         return;
-    plan.settings = parts[0] == QLatin1String("settings");
+    plan.target = parts[0] == QLatin1String("settings")  ? Target::Settings
+                  : parts[0] == QLatin1String("history") ? Target::History
+                                                         : Target::Log;
     plan.nth = parts[1].toInt();
     plan.fraction = parts[2].toDouble();
     plan.folder = QFileInfo(programFolder).canonicalFilePath().toStdString() + '/';
     plan.armed = true;
 }
 
-// Takes the place of the C library's write for Qt's file engine, which
-// calls it for every file and socket of the process.
+// Take the place of the C library's write for Qt's file engine, which calls
+// it for every file and socket of the process, and of its pwrite64 for
+// SQLite, which writes its pages with it.
 extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
-    if (plan.armed && IsTarget(fd) && ++plan.seen == plan.nth) {
-        syscall(SYS_write, fd, buffer, size_t(double(count) * plan.fraction));
-        raise(SIGKILL);
-    }
+    if (FaultHere(fd))
+        KillInside(count, [&](size_t part) { syscall(SYS_write, fd, buffer, part); });
     return syscall(SYS_write, fd, buffer, count);
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset) {
+    if (FaultHere(fd))
+        KillInside(count, [&](size_t part) { syscall(SYS_pwrite64, fd, buffer, part, offset); });
+    return syscall(SYS_pwrite64, fd, buffer, count, offset);
 }

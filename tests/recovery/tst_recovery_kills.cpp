@@ -1,9 +1,11 @@
 #include "GameScript.h"
 #include "platform/RoomProcess.h"
+#include "support/SqlRows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ constexpr int kLineTimeoutMs = 30000;
 // How many kills a run of the test makes: a few in the everyday test run,
 // QUORVEL_KILLS=100 (and QUORVEL_KILL_SEED) for a long one.
 constexpr int kDefaultKills = 8;
+// Games killed inside a write of the history.
+constexpr quint32 kHistoryKills = 6;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -83,6 +87,37 @@ LogView ViewLog(const QByteArray& bytes, const QStringList& names) {
     }
     view.damagedTail = cutOff && lastStarRow != lines.size() - 1;
     return view;
+}
+
+// The history as the test reads it with SQL of its own: whether SQLite
+// finds the file whole, and the closed questions and the totals of its game.
+struct HistoryView {
+    QString integrity;
+    int games = 0;
+    int questions = 0;
+    QMap<QString, int> totals;
+};
+
+HistoryView ViewHistory(const QString& folder) {
+    const QString path = QDir(folder).filePath(u"history.sqlite"_s);
+    HistoryView view;
+    if (!QFileInfo::exists(path)) {
+        view.integrity = u"ok"_s;
+        return view;
+    }
+    view.integrity = QueryRows(path, u"PRAGMA integrity_check"_s).join(u'\n');
+    view.games = QueryRows(path, u"SELECT COUNT(*) FROM games"_s).value(0).toInt();
+    view.questions = QueryRows(path, u"SELECT COUNT(*) FROM questions"_s).value(0).toInt();
+    for (const QString& row : QueryRows(path, u"SELECT p.name, gp.total FROM game_players gp"
+                                              u" JOIN players p ON p.id = gp.player_id"_s))
+        view.totals[row.section(u'|', 0, 0)] = row.section(u'|', 1).toInt();
+    return view;
+}
+
+void WriteQuestions(const QString& folder, const GameScript& script) {
+    QFile questions(QDir(folder).filePath(u"questions.txt"_s));
+    QVERIFY(questions.open(QIODevice::WriteOnly));
+    questions.write(script.Questions().join(u"\r\n"_s).toLatin1() + "\r\n");
 }
 
 QMap<QString, int> TotalsOf(const QStringList& entries) {
@@ -314,10 +349,7 @@ class tst_RecoveryKills : public QObject {
         const GameScript script(seed);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile questions(folder.filePath(u"questions.txt"_s));
-        QVERIFY(questions.open(QIODevice::WriteOnly));
-        questions.write(script.Questions().join(u"\r\n"_s).toLatin1() + "\r\n");
-        questions.close();
+        WriteQuestions(folder.path(), script);
         RoomProcess room;
         QVERIFY(room.Start());
         LogView log;
@@ -358,6 +390,50 @@ private slots:
         qInfo("%d of %d kills recovered exactly (%d inside a write of the log, %d left a damaged "
               "tail, %d during Recover), seeds %u to %u",
               kills, kills, killsInLogWrites, damagedTails, killsInRecover, firstSeed, seed - 1);
+    }
+
+    // A kill inside a write of the history leaves the file whole, as it was
+    // before the update or after it; the game recovered afterwards goes on
+    // in the same record and ends with every question in it.
+    void killDuringTheHistoryWrite() {
+        int inWrites = 0;
+        for (quint32 seed = 1; seed <= kHistoryKills; ++seed) {
+            random.seed(seed);
+            const GameScript script(seed);
+            QTemporaryDir folder;
+            WriteQuestions(folder.path(), script);
+            RoomProcess room;
+            QVERIFY(room.Start());
+            // The first update writes the tables too, each later one a few pages.
+            const int writes = 40 + 16 * script.QuestionCount();
+            const QString fault = u"history:%1:%2"_s.arg(random.bounded(1, writes))
+                                      .arg(random.generateDouble(), 0, 'f', 6);
+            int shown = 0;
+            {
+                HostRun run(folder.path(), room.SocketPath(), seed, u"play"_s, fault);
+                inWrites += run.WaitFor(u"done"_s) ? 0 : 1;
+                run.Kill();
+                QVERIFY2(!run.Has(u"error"_s), qPrintable(run.Lines(u"error"_s).join(u'\n')));
+                shown = int(run.Lines(u"closed "_s).size());
+            }
+            const HistoryView killed = ViewHistory(folder.path());
+            QCOMPARE(killed.integrity, u"ok"_s);
+            QVERIFY(killed.games <= 1);
+            QVERIFY2(killed.questions == shown || killed.questions == shown + 1,
+                     qPrintable(u"%1 in the history, %2 shown"_s.arg(killed.questions).arg(shown)));
+            QCOMPARE(killed.totals, script.TotalsAfter(killed.questions));
+            HostRun resumed(folder.path(), room.SocketPath(), seed, u"resume"_s);
+            QVERIFY(resumed.WaitFor(u"done"_s));
+            resumed.Kill();
+            QCOMPARE(resumed.Lines(u"box"_s), QStringList());
+            const HistoryView after = ViewHistory(folder.path());
+            QCOMPARE(after.integrity, u"ok"_s);
+            QCOMPARE(after.games, 1);
+            QCOMPARE(after.questions, script.QuestionCount());
+            QCOMPARE(after.totals, script.TotalsAfter(script.QuestionCount()));
+        }
+        QVERIFY(inWrites > 0);
+        qInfo("%d of %u games killed inside a write of the history", inWrites, kHistoryKills);
     }
 
     // A kill while the settings are written at exit leaves the old file or

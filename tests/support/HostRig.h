@@ -27,6 +27,8 @@ public:
     bool anotherInstance = false;
     // The raffle's chance; the clock-seeded generator when null.
     quorvel::RandomSource* raffleRandom = nullptr;
+    // Told of the game's moments when set.
+    quorvel::GameEvents* events = nullptr;
     std::unique_ptr<quorvel::WApi> link;
     std::unique_ptr<quorvel::GameHost> game;
 
@@ -52,5 +54,7 @@ public:
             state, view, *link,
             quorvel::GameEnvironment{programFolder, timer1, secondTimer, clock,
                                      [this] { return anotherInstance; }, raffleRandom});
+        if (events)
+            game->SetEvents(*events);
     }
 };

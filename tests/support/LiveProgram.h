@@ -7,6 +7,7 @@
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/GameHistory.h"
 #include "ui/frmQuorvel.h"
 
 #include <QTest>
@@ -15,8 +16,8 @@
 #include <memory>
 
 // The real program over the chat client that WADAPI_SOCKET names: the
-// plug-in library, the link, the main window and the game in a program
-// folder, with fast timers and a fixed clock. Test classes derive from it.
+// plug-in library, the link, the main window, the game and its history in a
+// program folder, with fast timers and a fixed clock. Test classes derive from it.
 class LiveProgram {
 public:
     quorvel::GameState state;
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<quorvel::WApi> link;
     std::unique_ptr<quorvel::frmQuorvel> window;
     std::unique_ptr<quorvel::GameHost> game;
+    std::unique_ptr<quorvel::GameHistory> history;
 
     // A fresh program; the window can be set up before StartProgram.
     void BuildProgram(const QString& programFolder) {
@@ -41,6 +43,7 @@ public:
                                                                             *secondTimer, clock,
                                                                             [] { return false; }});
         window->Attach(*game);
+        history = std::make_unique<quorvel::GameHistory>(*window, *game, programFolder, clock);
     }
 
     // The window's load step, and the window shown.
@@ -54,6 +57,7 @@ public:
     void CloseProgram() {
         if (game)
             game->Unload();
+        history.reset();
         game.reset();
         window.reset();
         link.reset();

@@ -13,6 +13,7 @@
 class RecordingView : public quorvel::MainView {
 public:
     QMap<quorvel::Button, bool> enabled;
+    QMap<quorvel::Button, bool> heldButtons;
     QMap<quorvel::Button, QString> captions;
     QMap<quorvel::Button, QString> toolTips;
     QMap<quorvel::TextBox, QString> texts;
@@ -49,6 +50,15 @@ public:
     }
 
     void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
+    void HoldGameButtons(bool hold) override {
+        if (hold) {
+            heldButtons = enabled;
+            for (bool& on : enabled)
+                on = false;
+        } else {
+            enabled = heldButtons;
+        }
+    }
     void SetButtonCaption(quorvel::Button button, const QString& text) override {
         captions[button] = text;
     }

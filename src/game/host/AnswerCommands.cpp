@@ -77,6 +77,7 @@ void AnswerCommands::CountDown() {
     ShowCollected();
     if (!AppendQuestionBlock(state))
         desk.WarnLogFailure();
+    desk.Events().QuestionClosed(state);
     for (const QString& line : ResultLines(state)) {
         desk.Post(line);
         desk.Pause(state.delayLevel);

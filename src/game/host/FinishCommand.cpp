@@ -38,6 +38,7 @@ void FinishCommand::AwardPrizes(int places) {
     scoresClick();
     desk.Pause(qint16(state.delayLevel + 2));
     AwardPlaces(state, places);
+    desk.Events().PlacesAwarded(state, places);
     PostPlaceWinners(state, places, desk);
     PostWinnersCheer(desk);
     state.gameFinished = true;

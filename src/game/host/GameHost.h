@@ -33,12 +33,17 @@ public:
     // The editor windows work on the lists of the game state directly.
     GameState& State() { return desk.state; }
     const QString& ProgramFolder() const { return desk.environment.programFolder; }
+    // Told of the game's moments from now on.
+    void SetEvents(GameEvents& events) { desk.SetEvents(events); }
 
     LoadResult Load();
     void Unload(const UnloadProgress& progress = {});
 
     void BeginBusy();
     void EndBusy();
+    // Inside a handler's busy bracket, which lets events through in its
+    // pauses and waits.
+    bool StepRunning() const { return desk.StepRunning(); }
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;

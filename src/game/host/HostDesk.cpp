@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::Options, Menu::Help};
+constexpr std::array kTopMenus = {Menu::File, Menu::Edit, Menu::View, Menu::Options, Menu::Help};
 
 } // namespace
 
@@ -23,6 +23,7 @@ HostDesk::HostDesk(GameState& gameState, MainView& mainView, WApi& hostLink,
 }
 
 void HostDesk::BeginBusy() {
+    ++busyDepth;
     view.FocusHolder();
     view.SetPointer(Pointer::Hourglass);
     for (Menu menu : kTopMenus)
@@ -35,6 +36,7 @@ void HostDesk::EndBusy() {
         view.SetMenuEnabled(menu, true);
     view.SetMacroButtonsEnabled(true);
     view.SetPointer(Pointer::Default);
+    --busyDepth;
 }
 
 void HostDesk::Pause(qint16 units) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameEvents.h"
 #include "Pacer.h"
 #include "game/rules/RoomPoster.h"
 
@@ -42,6 +43,12 @@ public:
     // Every game handler runs inside these; neither touches the game buttons.
     void BeginBusy();
     void EndBusy();
+    // Inside a handler's busy bracket, which lets events through in its
+    // pauses and waits.
+    bool StepRunning() const { return busyDepth > 0; }
+    // Told of the game's moments from now on.
+    void SetEvents(GameEvents& gameEvents) { events = &gameEvents; }
+    GameEvents& Events() const { return *events; }
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;
@@ -59,6 +66,9 @@ private:
 
     Pacer pacer;
     bool logFailureShown = false;
+    GameEvents noEvents;
+    GameEvents* events = &noEvents;
+    int busyDepth = 0;
 };
 
 } // namespace quorvel

@@ -37,16 +37,19 @@ enum class TextBox {
 enum class Menu {
     File,
     Edit,
+    View,
     Options,
     Help,
     Load,
     Recover,
+    ImportLogs,
     Exit,
     MacroItem,
     Subs,
     PrizeItem,
     RPrize,
     DeleteItem,
+    Standings,
     Zero,
     One,
     Two,
@@ -82,6 +85,9 @@ public:
     virtual void SetMenuChecked(Menu menu, bool checked) = 0;
 
     virtual void SetMacroButtonsEnabled(bool enabled) = 0;
+    // Every game button off while held, each given back its own state when
+    // let go: a step outside the game's handlers keeps them from running.
+    virtual void HoldGameButtons(bool hold) = 0;
     virtual void FocusHolder() = 0;
 
     // The player list List1: line k shows player k + 1; -1 when none is selected.

@@ -75,6 +75,7 @@ void QuestionCommands::StartGame() {
     if (!WriteLogHeader(state, desk.environment.programFolder, desk.environment.clock,
                         DefaultCreditText()))
         desk.WarnLogFailure();
+    desk.Events().GameStarted(state);
 }
 
 std::optional<HostNameReading> QuestionCommands::CaptureWelcome() {

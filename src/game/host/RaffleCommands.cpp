@@ -86,6 +86,7 @@ void RaffleCommands::LeaveRaffleMode() {
             ++state.currentRaffle;
         if (state.shownRafflePrize < state.rafflePrizeCount)
             ++state.shownRafflePrize;
+        desk.Events().RaffleLeft(state);
     }
     ShowGameAgain();
     view.SetButtonCaption(Button::GetAnswers, u"Get Answers"_s);
@@ -199,6 +200,7 @@ void RaffleCommands::NextRaffle() {
     }
     SetButtonsEnabled(view, {Button::CountDown, Button::GetAnswers}, false);
     view.SetButtonEnabled(Button::Raffle, true);
+    desk.Events().RaffleLeft(state);
 }
 
 void RaffleCommands::BrowseRafflePrizes(int step) {

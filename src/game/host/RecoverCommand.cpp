@@ -70,6 +70,7 @@ void RecoverCommand::RecoverGame() {
     state.hostName = files.log.hostName;
     questions.PostStartLines(0, state.delayLevel);
     ShowRecoveredGame(RestoreLoggedGame(state, files.log));
+    desk.Events().GameRecovered(state, files.log);
     desk.Post(u"Game Recovered"_s);
     if (files.log.damaged || !mended)
         ReportDamagedLog(files.log.damaged, mended);

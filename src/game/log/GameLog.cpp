@@ -3,6 +3,7 @@
 #include "LogArchive.h"
 #include "LogColumns.h"
 #include "LogPrinter.h"
+#include "LogStartTime.h"
 #include "codec/Windows1252.h"
 #include "game/model/GameState.h"
 #include "game/rules/Announcements.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,19 +31,6 @@ bool WriteRecord(const QString& path, const QString& record, QIODevice::OpenMode
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written && file.error() == QFileDevice::NoError;
-}
-
-// "3:07pm, Tuesday, March 2, 2004"
-QString StartTimeText(const QDateTime& when) {
-    const QLocale locale;
-    const QDate date = when.date();
-    const int hour = when.time().hour();
-    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QString::number(hour12) + u':' + u"%1"_s.arg(when.time().minute(), 2, 10, QChar(u'0')) +
-           (hour < 12 ? u"am"_s : u"pm"_s) + u", "_s +
-           locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + u", "_s +
-           locale.monthName(date.month(), QLocale::LongFormat) + u' ' +
-           QString::number(date.day()) + u", "_s + QString::number(date.year());
 }
 
 QStringView FirstChars(const QString& text, qsizetype count) {
@@ -87,7 +74,7 @@ bool WriteLogHeader(GameState& state, const QString& programFolder, const Clock&
     LogPrinter out;
     out.Print(WelcomeLine()).EndLine();
     out.Print(VersionLine(creditText)).EndLine();
-    out.Print(StartTimeText(clock.Now())).EndLine();
+    out.Print(LogStartTimeText(clock.Now())).EndLine();
     out.Print(state.questionFilePath).EndLine();
     out.Print(u"Host=").Print(state.hostName).EndLine();
     out.EndLine();

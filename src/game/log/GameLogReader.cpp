@@ -24,6 +24,8 @@ constexpr qsizetype kNumberColumn = 9;
 constexpr qsizetype kPointerSignColumn = 8; // read too, so that a negative index shows
 constexpr qsizetype kNameLength = kLogAnswerColumn - 1;
 constexpr qsizetype kScoreColumn = kLogScoreColumn - 1; // 0-based
+constexpr qsizetype kAnswerColumn = kLogAnswerColumn - 1;
+constexpr qsizetype kPointsColumn = kLogPointsColumn - 1;
 constexpr qsizetype kRaffleNumberColumn = 7;
 constexpr qsizetype kRaffleWinnerColumn = 11;
 constexpr qsizetype kRafflePrizeColumn = 44;
@@ -90,7 +92,20 @@ std::optional<LoggedPlayer> PlayerWithScore(QStringView name, QStringView scoreL
     const std::optional<float> score = ReadScore(From(scoreLine, kScoreColumn));
     if (!score)
         return std::nullopt;
-    return LoggedPlayer{name.toString(), *score};
+    const QStringView answer = From(scoreLine, kAnswerColumn, kPointsColumn - kAnswerColumn);
+    const QStringView points = From(scoreLine, kPointsColumn, kScoreColumn - kPointsColumn);
+    return LoggedPlayer{name.toString(), *score, TrimSpaces(answer).toString(),
+                        TrimSpaces(points).toShort()};
+}
+
+// "dog - 3": the count stands behind the last " - ".
+std::optional<LoggedTally> ReadTallyLine(QStringView line) {
+    const qsizetype dash = line.lastIndexOf(u" - ");
+    bool read = false;
+    const qint16 count = dash < 0 ? 0 : line.sliced(dash + 3).toShort(&read);
+    if (!read)
+        return std::nullopt;
+    return LoggedTally{line.first(dash).toString(), count};
 }
 
 // A player line ends with the space behind its total. A name of 40
@@ -125,7 +140,11 @@ std::optional<LoggedQuestion> ReadQuestionBlock(const QList<LogLine>& lines, qsi
     const qsizetype starRow = FindRow(lines, columnHeader + 1, u'*');
     if (starRow >= lines.size())
         return std::nullopt;
-    LoggedQuestion block{*number, *index, {}};
+    LoggedQuestion block{*number, *index, {}, lines[at + 1].text.toString(), {}};
+    for (qsizetype line = pointerLine + 1; line + 1 < columnHeader; ++line) {
+        if (std::optional<LoggedTally> entry = ReadTallyLine(lines[line].text))
+            block.tally.append(std::move(*entry));
+    }
     for (qsizetype line = columnHeader + 1; line < starRow;) {
         std::optional<LoggedPlayer> player = ReadPlayer(lines, line, starRow);
         if (!player || block.players.size() == kMaxPlayers)
@@ -198,6 +217,7 @@ GameLogContent ReadGameLogBytes(const QByteArray& bytes, FileError& error) {
         return content;
     }
     error = {};
+    content.startLine = lines[2].text.toString();
     content.questionFilePath = lines[3].text.toString();
     content.hostName = From(lines[kHostLine].text, 5).toString();
     content.keptLength = text.size();

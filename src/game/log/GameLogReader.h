@@ -12,6 +12,15 @@ namespace quorvel {
 struct LoggedPlayer {
     QString name;
     float score = 0.0f;
+    // The first 20 characters of the answer, and the points of the question:
+    // for the history only, so read without judging the block by them.
+    QString answer;
+    qint16 points = 0;
+};
+
+struct LoggedTally {
+    QString answer; // in lower case, as tallied
+    qint16 count = 0;
 };
 
 // One closed question: a question number of 1 to 32766 (one more still fits
@@ -21,6 +30,8 @@ struct LoggedQuestion {
     qint16 questionNumber = 0;
     qint16 questionIndex = 0;
     QList<LoggedPlayer> players; // highest total first
+    QString text;                // the question as asked
+    QList<LoggedTally> tally;    // highest count first; lines that do not read are left out
 };
 
 struct LoggedRaffle {
@@ -30,6 +41,7 @@ struct LoggedRaffle {
 };
 
 struct GameLogContent {
+    QString startLine; // "3:07pm, Tuesday, March 2, 2004"
     QString questionFilePath;
     QString hostName;
     QList<LoggedQuestion> questions; // in the order closed

@@ -23,6 +23,26 @@ QString DigitsText(const DecimalNumber& number) {
     return text;
 }
 
+// Up to 15 digits hold exactly in a double, and so does 10 to the power of
+// their decimals: one division then rounds as the full conversion does.
+// The log writes 7 significant digits, so nearly every number is read here.
+constexpr qsizetype kExactDigits = 15;
+
+std::optional<double> ExactValue(const DecimalNumber& number) {
+    if (number.whole.size() + number.fraction.size() > kExactDigits)
+        return std::nullopt;
+    qint64 mantissa = 0;
+    qint64 scale = 1;
+    for (QChar digit : number.whole)
+        mantissa = mantissa * 10 + (digit.unicode() - u'0');
+    for (QChar digit : number.fraction) {
+        mantissa = mantissa * 10 + (digit.unicode() - u'0');
+        scale *= 10;
+    }
+    const double value = double(mantissa) / double(scale);
+    return number.negative ? -value : value;
+}
+
 } // namespace
 
 QString LogSingleItem(float value) {
@@ -33,6 +53,8 @@ std::optional<double> ReadLogNumber(QStringView text) {
     const std::optional<DecimalNumber> number = ReadDecimalNumber(text);
     if (!number)
         return std::nullopt;
+    if (const std::optional<double> exact = ExactValue(*number))
+        return exact;
     bool ok = false;
     const double value = DigitsText(*number).toDouble(&ok);
     if (!ok || !std::isfinite(value))

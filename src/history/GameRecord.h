@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// A game as the history takes it: plain values, whoever gathered them (the
+// running game or a log read afterwards).
+
+namespace quorvel {
+
+// What tells one game from another: the same three lines head its log.
+struct GameKey {
+    QString startLine; // "3:07pm, Tuesday, March 2, 2004"
+    QString questionFile;
+    QString host;
+
+    friend bool operator==(const GameKey&, const GameKey&) = default;
+};
+
+struct GameHeader {
+    GameKey key;
+    QDateTime startedAt; // for the ranges; the start line has minutes only
+};
+
+struct TallyLine {
+    QString answer; // in lower case, as tallied
+    int count = 0;
+};
+
+struct PlayerLine {
+    QString name;
+    QString answer;
+    int points = 0;
+    double total = 0.0; // a single-precision score, exactly
+};
+
+struct QuestionRecord {
+    int number = 0; // as announced: 1, 2, 3 ...
+    int index = 0;  // the line of the question file
+    QString text;
+    QList<TallyLine> tally;    // highest count first
+    QList<PlayerLine> players; // highest total first
+};
+
+struct PlaceRecord {
+    int place = 0;
+    QString name;
+    double score = 0.0;
+    QString prize;
+};
+
+struct RaffleRecord {
+    QString winner;
+    QString prize;
+};
+
+struct GameRecord {
+    GameHeader header;
+    QList<QuestionRecord> questions; // in the order closed
+    QList<RaffleRecord> raffles;
+};
+
+// The whole game as far as its log holds it, asked for only when the
+// history lacks the game: a history started afresh in the middle of a game
+// gets its earlier questions back.
+using GameBackfill = std::function<std::optional<GameRecord>()>;
+
+} // namespace quorvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "GameRecord.h"
+#include "HistoryDatabase.h"
+#include "HistoryWrites.h"
+#include "StandingsRange.h"
+#include "StandingsRows.h"
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+// The history of every game kept in one SQLite file. It is opened when it
+// is first needed. A file that cannot be opened or turns out damaged is set
+// aside under a new name and a new history is started in its place; a file
+// of a later version is left alone and no history is kept. The host is told
+// once per run, through the notice, of whatever went wrong; the game goes
+// on either way.
+class History {
+public:
+    using Notice = std::function<void(const QString& text)>;
+    using Now = std::function<QDateTime()>;
+
+    History(QString path, Notice notice, Now now);
+
+    const QString& Path() const { return path; }
+
+    // Each update is one transaction. The backfill is asked for only when the
+    // history lacks the game.
+    bool RecordQuestion(const GameHeader& header, const QuestionRecord& question,
+                        const GameBackfill& backfill);
+    bool RecordFinish(const GameHeader& header, const QList<PlayerLine>& finalTable,
+                      const QList<PlaceRecord>& places, const GameBackfill& backfill);
+    bool RecordRaffles(const GameHeader& header, const QList<RaffleRecord>& raffles,
+                       const GameBackfill& backfill);
+    std::optional<ImportOutcome> Import(const GameRecord& record);
+    // Moves the updates so far from the write-ahead log into the file, where
+    // nobody waits for it: after an import, at the start of a game.
+    void Checkpoint();
+
+    std::optional<QList<PlayerStanding>> Players(const GameFilter& filter);
+    std::optional<QList<GameSummary>> Games(const GameFilter& filter, qint64 playerId = 0);
+    std::optional<GameDetail> Game(qint64 gameId);
+
+private:
+    // Runs one operation; when it finds the file damaged, once more on a new
+    // history.
+    template <typename Result>
+    std::optional<Result> Guarded(const std::function<std::optional<Result>()>& operation);
+    bool Update(const std::function<bool(HistoryWrites&)>& work);
+    bool EnsureOpen();
+    bool StartAfresh(const HistoryFailure& why);
+    void Tell(const QString& text);
+
+    QString path;
+    Notice notice;
+    Now now;
+    HistoryDatabase database;
+    bool givenUp = false;
+    bool told = false;
+};
+
+// The history file in the program's folder.
+QString HistoryFilePath(const QString& programFolder);
+
+} // namespace quorvel

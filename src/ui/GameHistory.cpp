@@ -1,0 +1,65 @@
+#include "GameHistory.h"
+
+#include "FileDialogs.h"
+#include "frmImport.h"
+#include "frmQuorvel.h"
+#include "frmStandings.h"
+#include "game/host/GameHost.h"
+#include "game/log/GameLog.h"
+#include "game/log/LogArchive.h"
+#include "game/rules/Clock.h"
+#include "recorder/LogImport.h"
+#include "recorder/RoomAnnouncement.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+
+GameHistory::GameHistory(frmQuorvel& mainWindow, GameHost& gameHost, const QString& folder,
+                         const Clock& gameClock)
+    : window(mainWindow), game(gameHost), programFolder(folder), clock(gameClock),
+      history(
+          HistoryFilePath(folder),
+          [&mainWindow](const QString& text) {
+              mainWindow.ShowMessage(text, u"Problem with Game History"_s);
+          },
+          [&gameClock] { return gameClock.Now(); }),
+      recorder(history, gameClock) {
+    game.SetEvents(recorder);
+    window.AttachHistory(*this);
+}
+
+// The archive of earlier logs is offered first; any log can be chosen.
+void GameHistory::ImportLogsClick() {
+    const QString archive = LogArchiveFolder(LogFilePath(programFolder));
+    const QString start = QFileInfo(archive).isDir() ? archive : programFolder;
+    const QStringList chosen =
+        logChooser
+            ? logChooser(start)
+            : OpenFilesDialog(&window, start, u"Game Logs (*.log)|*.log|All Files (*.*)|*.*"_s);
+    if (chosen.isEmpty())
+        return;
+    window.SetPointer(Pointer::Hourglass);
+    const QList<ImportedLog> imported = ImportGameLogs(history, chosen);
+    window.SetPointer(Pointer::Default);
+    (new frmImport(imported, &window))->show();
+    if (standings)
+        standings->Refresh();
+}
+
+void GameHistory::StandingsClick() {
+    if (!standings)
+        standings = new frmStandings(
+            history,
+            {[this] { return clock.Now().date(); },
+             [this](const QStringList& lines) { return AnnounceInRoom(game, window, lines); }},
+            window.DialogFolder(), &window);
+    standings->Refresh();
+    standings->show();
+    standings->raise();
+    standings->activateWindow();
+}
+
+} // namespace quorvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "history/History.h"
+#include "recorder/HistoryRecorder.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace quorvel {
+
+class Clock;
+class GameHost;
+class frmQuorvel;
+class frmStandings;
+
+// The history of games for the program: the file "history.sqlite" in the
+// program's folder, kept up to date from the game, and the main window's
+// File > Import Game Logs... and View > Standings.
+class GameHistory {
+public:
+    GameHistory(frmQuorvel& window, GameHost& game, const QString& programFolder,
+                const Clock& clock);
+
+    void ImportLogsClick();
+    void StandingsClick();
+
+    // Tests choose the logs to import themselves; the dialog opens in the folder given.
+    using LogChooser = std::function<QStringList(const QString& startFolder)>;
+    void SetLogChooser(LogChooser chooser) { logChooser = std::move(chooser); }
+
+    History& Records() { return history; }
+    // Null until View > Standings first opens it.
+    frmStandings* StandingsWindow() const { return standings; }
+
+private:
+    frmQuorvel& window;
+    GameHost& game;
+    QString programFolder;
+    const Clock& clock;
+    History history;
+    HistoryRecorder recorder;
+    LogChooser logChooser;
+    frmStandings* standings = nullptr;
+};
+
+} // namespace quorvel

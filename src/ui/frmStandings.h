@@ -1,0 +1,96 @@
+#pragma once
+
+#include "history/StandingsRange.h"
+#include "history/StandingsRows.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace quorvel {
+
+class FileDialogFolder;
+class History;
+class SortedTable;
+
+// What the standings window asks of the program around it.
+struct StandingsHooks {
+    std::function<QDate()> today;
+    // The lines posted in the room; false, with nothing posted, while a game
+    // step runs.
+    std::function<bool(const QStringList& lines)> postToRoom;
+};
+
+// View > Standings: the players and the games of a range of the history,
+// and one game's course in charts.
+class frmStandings : public QWidget {
+    Q_OBJECT
+public:
+    frmStandings(History& history, StandingsHooks hooks, FileDialogFolder& folder,
+                 QWidget* parent = nullptr);
+
+    // Reads the range shown from the history anew.
+    void Refresh();
+
+    // Tests answer the save dialog of Export CSV themselves.
+    using CsvChooser = std::function<QString(const QString& presetName)>;
+    void SetCsvChooser(CsvChooser chooser) { csvChooser = std::move(chooser); }
+
+private:
+    QWidget* BuildRangeRow();
+    QWidget* BuildGamesPage();
+    QWidget* BuildGamePage();
+    QWidget* BuildCommandRow();
+    StandingsRange Range() const;
+    void ShowRangeControls();
+    void ShowPlayers();
+    void ShowGames();
+    void OpenPlayer(qint64 playerId);
+    void OpenGame(qint64 gameId);
+    void ShowGameTable();
+    void ShowQuestion(int row);
+    void ShowHover(const QString& text);
+    void ExportCsv();
+    void PostToRoom();
+    SortedTable* ShownTable() const;
+
+    History& history;
+    StandingsHooks hooks;
+    FileDialogFolder& dialogFolder;
+    CsvChooser csvChooser;
+    QList<PlayerStanding> standings;
+    qint64 gamesOf = 0;
+    QString gamesOfName;
+    GameDetail game;
+
+    QComboBox* cboRange = nullptr;
+    QDateEdit* dtpFrom = nullptr;
+    QDateEdit* dtpTo = nullptr;
+    QLabel* lblRangeTo = nullptr;
+    QSpinBox* spnLastGames = nullptr;
+    QLabel* lblGames = nullptr;
+    QTabWidget* tabStandings = nullptr;
+    SortedTable* tblPlayers = nullptr;
+    SortedTable* tblGames = nullptr;
+    QLabel* lblGamesOf = nullptr;
+    QPushButton* cmdAllGames = nullptr;
+    SortedTable* tblGame = nullptr;
+    QLabel* lblGame = nullptr;
+    QChartView* chtTotals = nullptr;
+    QListWidget* lstQuestions = nullptr;
+    QChartView* chtTally = nullptr;
+    QLabel* lblHover = nullptr;
+    QSpinBox* spnTop = nullptr;
+    QLabel* lblStatus = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,195 @@
+#include "support/HistoryFiles.h"
+#include "support/TestFiles.h"
+
+#include "history/History.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistorySchema.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDateTime kEvening(QDate(2004, 3, 2), QTime(15, 7));
+const GameFilter kAllTime = FilterFor({RangeKind::AllTime, {}, {}, 0}, QDate(2004, 3, 2));
+
+QuestionRecord FirstQuestion() {
+    return FixtureQuestion(1, {{u"Ann"_s, 2, 2, u"dog"_s}, {u"Bob"_s, 2, 2, u"dog"_s}},
+                           {{u"dog"_s, 2}});
+}
+
+// A history file with one game, closed so that its pages are all in the
+// file itself.
+void WriteOneGame(const QString& path) {
+    History history(path, {}, [] { return kEvening; });
+    QVERIFY(history.RecordQuestion(FixtureHeader(kEvening), FirstQuestion(), {}));
+}
+
+// Every page after the first overwritten: the schema still reads, the tables do not.
+QByteArray Scrambled(QByteArray bytes) {
+    for (qsizetype at = 4096; at < bytes.size(); ++at)
+        bytes[at] = char(0x5a ^ (at & 0xff));
+    return bytes;
+}
+
+} // namespace
+
+// The history file through the class that owns its connection, and the
+// history around it, on real SQLite files in a temporary folder.
+class tst_History : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString Path() const { return folder->filePath(u"history.sqlite"_s); }
+    QStringList DamagedFiles() const {
+        return QDir(folder->path()).entryList({u"history-damaged-*"_s}, QDir::Files | QDir::Dirs);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+
+    void newFileGetsTheSchemaInWriteAheadLogging() {
+        HistoryDatabase db(HistoryMigrations());
+        QVERIFY(db.Open(Path()));
+        QCOMPARE(db.SchemaVersion(), 1);
+        QCOMPARE(db.Value(u"PRAGMA user_version"_s).toInt(), 1);
+        QCOMPARE(db.Value(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+        QCOMPARE(db.Value(u"PRAGMA foreign_keys"_s).toInt(), 1);
+        // A score of a question that is not there is refused.
+        QVERIFY(!db.Run(u"INSERT INTO scores VALUES (1, 1, 1, 1, '', 0, 0)"_s));
+        QCOMPARE(db.Failure().fault, HistoryFault::Unavailable);
+    }
+
+    // A later version appends a step; a file of an earlier version takes the
+    // steps it lacks in one transaction, or none of them.
+    void migrationsLeadOnFromTheVersionFound_data() {
+        QTest::addColumn<QString>("secondStep");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("a step that works")
+            << u"INSERT INTO notes VALUES ('kept')"_s << 2 << QStringList{u"kept"_s};
+        QTest::newRow("a step that fails")
+            << u"INSERT INTO no_such_table VALUES (1)"_s << 1 << QStringList();
+    }
+    void migrationsLeadOnFromTheVersionFound() {
+        QFETCH(QString, secondStep);
+        QFETCH(int, version);
+        QFETCH(QStringList, notes);
+        WriteOneGame(Path());
+        QList<Migration> later = HistoryMigrations();
+        later << Migration{u"CREATE TABLE notes (text TEXT)"_s, secondStep};
+        {
+            HistoryDatabase db(later);
+            QCOMPARE(db.Open(Path()), version == 2);
+        }
+        HistoryDatabase db(HistoryMigrations() << Migration{u"SELECT 1"_s});
+        QVERIFY(db.Open(Path()));
+        QCOMPARE(db.SchemaVersion(), 2);
+        QCOMPARE(TableRows(Path(), u"games"_s).size(), 1);
+        QCOMPARE(db.Value(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'notes'"_s).toInt(),
+                 version == 2 ? 1 : 0);
+        if (version == 2)
+            QCOMPARE(TableRows(Path(), u"notes"_s), notes);
+    }
+
+    void updateCommitsWholeOrNotAtAll() {
+        HistoryDatabase db(HistoryMigrations());
+        QVERIFY(db.Open(Path()));
+        QVERIFY(!db.Update([&] {
+            return db.Run(u"INSERT INTO players (name_key, name) VALUES ('ann', 'Ann')"_s) &&
+                   db.Run(u"INSERT INTO players (name_key, name) VALUES ('ann', 'ANN')"_s);
+        }));
+        QCOMPARE(db.Value(u"SELECT COUNT(*) FROM players"_s).toInt(), 0);
+        QVERIFY(db.Update([&] {
+            return db.Run(u"INSERT INTO players (name_key, name) VALUES (?, ?)"_s,
+                          {u"o'neil; DROP TABLE games"_s, u"x"_s}) != nullptr;
+        }));
+        QCOMPARE(db.Value(u"SELECT name_key FROM players"_s).toString(),
+                 u"o'neil; DROP TABLE games"_s);
+    }
+
+    // The file is kept aside whole under a new name, the host is told once,
+    // and the game that was being written goes into a new history.
+    void damagedFileIsSetAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a database")
+            << QByteArray("****   Welcome to Bexmoor Quorvel   ****\r\n");
+        QTest::newRow("pages scrambled") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("cut");
+    }
+    void damagedFileIsSetAside() {
+        QFETCH(QByteArray, bytes);
+        if (bytes.isEmpty() || bytes == "cut") {
+            WriteOneGame(Path());
+            const QByteArray whole = ReadFile(Path());
+            QVERIFY(whole.size() > 8192);
+            bytes = bytes.isEmpty() ? Scrambled(whole) : whole.left(whole.size() / 2);
+        }
+        WriteFile(Path(), bytes);
+        QStringList notices;
+        History history(
+            Path(), [&](const QString& text) { notices << text; },
+            [] { return QDateTime(QDate(2026, 12, 22), QTime(21, 15, 3)); });
+        const GameHeader next = FixtureHeader(kEvening.addDays(7));
+        QVERIFY(history.RecordQuestion(next, FirstQuestion(), [&] {
+            GameRecord logged{next, {FixtureQuestion(1, {{u"Cy"_s, 1, 1}})}, {}};
+            return std::optional<GameRecord>(logged);
+        }));
+        QVERIFY(history.RecordQuestion(next, FixtureQuestion(2, {{u"Ann"_s, 4, 2}}), {}));
+        QCOMPARE(notices.size(), 1);
+        const QString aside = u"history-damaged-2026-12-22-211503.sqlite"_s;
+        QVERIFY2(notices[0].contains(aside), qPrintable(notices[0]));
+        QCOMPARE(DamagedFiles(), QStringList{aside});
+        QCOMPARE(ReadFile(folder->filePath(aside)), bytes);
+        QCOMPARE(TableRows(Path(), u"questions"_s),
+                 (QStringList{u"1|1|1|Question text 1"_s, u"1|2|2|Question text 2"_s}));
+        const std::optional<QList<PlayerStanding>> players = history.Players(kAllTime);
+        QVERIFY(players);
+        QCOMPARE(players->size(), 1);
+        QCOMPARE(players->first().name, u"Ann"_s);
+    }
+
+    void laterVersionIsLeftAlone() {
+        WriteOneGame(Path());
+        {
+            HistoryDatabase db(HistoryMigrations());
+            QVERIFY(db.Open(Path()));
+            QVERIFY(db.Run(u"PRAGMA user_version = 7"_s));
+        }
+        const QByteArray before = ReadFile(Path());
+        QStringList notices;
+        History history(
+            Path(), [&](const QString& text) { notices << text; }, [] { return kEvening; });
+        QVERIFY(!history.RecordQuestion(FixtureHeader(kEvening.addDays(1)), FirstQuestion(), {}));
+        QVERIFY(!history.Players(kAllTime));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(u"newer version"_s), qPrintable(notices[0]));
+        QCOMPARE(ReadFile(Path()), before);
+        QCOMPARE(DamagedFiles(), QStringList());
+    }
+
+    // A folder where the file should be: nothing can be kept, and the host
+    // hears it once however often the game tries.
+    void historyThatCannotBeMadeIsToldOnce() {
+        const QString missing = folder->filePath(u"no/such/folder/history.sqlite"_s);
+        QStringList notices;
+        History history(
+            missing, [&](const QString& text) { notices << text; }, [] { return kEvening; });
+        for (int question = 1; question <= 3; ++question)
+            QVERIFY(!history.RecordQuestion(FixtureHeader(kEvening), FixtureQuestion(question, {}),
+                                            {}));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(u"cannot be used"_s), qPrintable(notices[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_History)
+#include "tst_History.moc"

@@ -1,0 +1,312 @@
+#include "support/FakePluginLibrary.h"
+#include "support/HistoryFiles.h"
+#include "support/HostRig.h"
+#include "support/TestFiles.h"
+
+#include "history/History.h"
+#include "ui/FileDialogs.h"
+#include "ui/GameHistory.h"
+#include "ui/SortedTable.h"
+#include "ui/frmQuorvel.h"
+#include "ui/frmStandings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDate kToday(2004, 3, 25);
+
+const QByteArray kPlayersCsv = "\xEF\xBB\xBFPlayer,Games,Wins,Top 3,Points,Average,Best Game\r\n"
+                               "Zo\xC3\xAB,1,1,1,11,11.0,11\r\n"
+                               "P02,1,0,1,10,10.0,10\r\n"
+                               "Ann,1,1,1,9,9.0,9\r\n"
+                               "P03,1,0,1,9,9.0,9\r\n"
+                               "P04,1,0,0,8,8.0,8\r\n"
+                               "Bob,1,0,1,7.1,7.1,7.1\r\n"
+                               "Cy,1,0,1,7,7.0,7\r\n"
+                               "P05,1,0,0,7,7.0,7\r\n"
+                               "P06,1,0,0,6,6.0,6\r\n"
+                               "P07,1,0,0,5,5.0,5\r\n"
+                               "\"Di, Jr.\",1,0,0,4,4.0,4\r\n"
+                               "P08,1,0,0,4,4.0,4\r\n"
+                               "P09,1,0,0,3,3.0,3\r\n"
+                               "P10,1,0,0,2,2.0,2\r\n"
+                               "P11,1,0,0,1,1.0,1\r\n";
+
+const QByteArray kGamesCsv =
+    "\xEF\xBB\xBF"
+    "Date,Question File,Host,Players,Questions,Winners,Raffle Winners\r\n"
+    "2004-03-20 20:00,questions.txt,Quiz Master,11,1,\"1st Zo\xC3\xAB, 2nd P02, 3rd P03\",\r\n"
+    "2004-03-02 15:07,questions.txt,Quiz Master,4,2,"
+    "\"1st Ann (Tiara), 2nd Bob (Crown), 3rd Cy (Ring)\",Eve (Teapot)\r\n";
+
+const QByteArray kGameCsv = "\xEF\xBB\xBFPlace,Player,Total,Q1,Q2\r\n"
+                            "1,Ann,9,5,4\r\n"
+                            "2,Bob,7.1,3,4\r\n"
+                            "3,Cy,7,3,4\r\n"
+                            "4,\"Di, Jr.\",4,1,3\r\n";
+
+} // namespace
+
+// The standings window offscreen over a history file of two games: a
+// finished one with a tie broken and a raffle, and one of eleven players.
+class tst_frmStandings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<History> history;
+    FileDialogFolder dialogFolder{QDir::tempPath()};
+    std::unique_ptr<frmStandings> window;
+    QList<QStringList> posted;
+    bool roomFree = true;
+
+    template <typename Widget> Widget* Find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no %s", name);
+        return widget;
+    }
+    SortedTable* Table(const char* name) const { return Find<SortedTable>(name); }
+
+    QByteArray ExportedCsv(const char* name) {
+        const QString path = folder.filePath(QLatin1String(name));
+        window->SetCsvChooser([path](const QString&) { return path; });
+        QTest::mouseClick(Find<QPushButton>("cmdExportCsv"), Qt::LeftButton);
+        return ReadFile(path);
+    }
+
+    void DoubleClickRow(QTableView* table, int row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    int RowNamed(QTableView* table, const QString& text) const {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            if (table->model()->index(row, 0).data().toString() == text)
+                return row;
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase() {
+        history = std::make_unique<History>(folder.filePath(u"history.sqlite"_s), nullptr,
+                                            [] { return QDateTime(kToday, QTime(12, 0)); });
+        const GameHeader finished = FixtureHeader(QDateTime(QDate(2004, 3, 2), QTime(15, 7)));
+        const QString di = u"Di, Jr."_s;
+        QVERIFY(history->RecordQuestion(
+            finished,
+            FixtureQuestion(1, {{u"Ann"_s, 5, 5}, {u"Bob"_s, 3, 3}, {u"Cy"_s, 3, 3}, {di, 1, 1}},
+                            {{u"dog"_s, 5}, {u"cat"_s, 3}, {u"owl"_s, 1}}),
+            {}));
+        QVERIFY(history->RecordQuestion(
+            finished,
+            FixtureQuestion(2, {{u"Ann"_s, 9, 4}, {u"Bob"_s, 7, 4}, {u"Cy"_s, 7, 4}, {di, 4, 3}}),
+            {}));
+        QVERIFY(history->RecordFinish(
+            finished,
+            {{u"Ann"_s, {}, 4, 9}, {u"Bob"_s, {}, 4, 7.1f}, {u"Cy"_s, {}, 4, 7}, {di, {}, 3, 4}},
+            {{1, u"Ann"_s, 9, u"Tiara"_s},
+             {2, u"Bob"_s, 7.1f, u"Crown"_s},
+             {3, u"Cy"_s, 7, u"Ring"_s}},
+            {}));
+        QVERIFY(history->RecordRaffles(finished, {{u"Eve"_s, u"Teapot"_s}}, {}));
+        QList<FixturePlayer> eleven{{u"Zo\u00eb"_s, 11, 11}};
+        for (int p = 2; p <= 11; ++p)
+            eleven << FixturePlayer{u"P%1"_s.arg(p, 2, 10, QChar(u'0')), float(12 - p),
+                                    qint16(12 - p)};
+        QVERIFY(history->RecordQuestion(FixtureHeader(QDateTime(QDate(2004, 3, 20), QTime(20, 0))),
+                                        FixtureQuestion(1, eleven, {{u"dog"_s, 6}, {u"cat"_s, 5}}),
+                                        {}));
+    }
+
+    void init() {
+        posted.clear();
+        roomFree = true;
+        window = std::make_unique<frmStandings>(*history,
+                                                StandingsHooks{[] { return kToday; },
+                                                               [this](const QStringList& lines) {
+                                                                   if (roomFree)
+                                                                       posted << lines;
+                                                                   return roomFree;
+                                                               }},
+                                                dialogFolder);
+        window->Refresh();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void playersAndGamesExportAsShown() {
+        QCOMPARE(Table("tblPlayers")->RowCount(), 15);
+        QCOMPARE(ExportedCsv("players.csv"), kPlayersCsv);
+        Find<QTabWidget>("tabStandings")->setCurrentIndex(1);
+        QCOMPARE(Table("tblGames")->RowCount(), 2);
+        QCOMPARE(ExportedCsv("games.csv"), kGamesCsv);
+    }
+
+    // A click on a header sorts by that column, numbers as numbers.
+    void columnsSortByTheirValues() {
+        SortedTable* players = Table("tblPlayers");
+        players->sortByColumn(4, Qt::AscendingOrder);
+        const QList<QStringList> shown = players->ShownText();
+        QCOMPARE(shown[1].first(), u"P11"_s);
+        QCOMPARE(shown[2].first(), u"P10"_s);
+        QCOMPARE(shown.last().first(), u"Zo\u00eb"_s);
+        players->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(players->ShownText()[1].first(), u"Ann"_s);
+    }
+
+    void rangesChooseTheGames() {
+        auto* range = Find<QComboBox>("cboRange");
+        QVERIFY(!Find<QSpinBox>("spnLastGames")->isVisible());
+        range->setCurrentIndex(int(RangeKind::LastGames));
+        QVERIFY(Find<QSpinBox>("spnLastGames")->isVisible());
+        Find<QSpinBox>("spnLastGames")->setValue(1);
+        QCOMPARE(Table("tblPlayers")->RowCount(), 11);
+        QCOMPARE(Table("tblGames")->RowCount(), 1);
+        range->setCurrentIndex(int(RangeKind::Dates));
+        Find<QDateEdit>("dtpFrom")->setDate(QDate(2004, 3, 1));
+        Find<QDateEdit>("dtpTo")->setDate(QDate(2004, 3, 2));
+        QCOMPARE(Table("tblPlayers")->RowCount(), 4);
+        range->setCurrentIndex(int(RangeKind::ThisYear));
+        QCOMPARE(Table("tblPlayers")->RowCount(), 15);
+    }
+
+    // A player's games, then one game's course: the table, a line of totals
+    // for each of its top ten, and a bar for each answer of the question.
+    void doubleClicksOpenAPlayersGamesAndAGame() {
+        SortedTable* players = Table("tblPlayers");
+        DoubleClickRow(players, RowNamed(players, u"Cy"_s));
+        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 1);
+        QCOMPARE(Find<QLabel>("lblGamesOf")->text(), u"Games of Cy"_s);
+        SortedTable* games = Table("tblGames");
+        QCOMPARE(games->RowCount(), 1);
+        DoubleClickRow(games, 0);
+        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 2);
+        QCOMPARE(ExportedCsv("game.csv"), kGameCsv);
+        QChart* totals = Find<QChartView>("chtTotals")->chart();
+        QCOMPARE(totals->series().size(), 4);
+        auto* ann = qobject_cast<QLineSeries*>(totals->series().first());
+        QCOMPARE(ann->name(), u"Ann"_s);
+        QCOMPARE(ann->points(), (QList<QPointF>{{1, 5}, {2, 9}}));
+        QCOMPARE(Find<QListWidget>("lstQuestions")->count(), 2);
+        QChart* tally = Find<QChartView>("chtTally")->chart();
+        auto* bars = qobject_cast<QBarSeries*>(tally->series().value(0));
+        QVERIFY(bars);
+        QCOMPARE(bars->barSets().first()->count(), 3);
+        QCOMPARE(bars->barSets().first()->at(1), 3.0);
+        Find<QListWidget>("lstQuestions")->setCurrentRow(1);
+        QCOMPARE(Find<QChartView>("chtTally")->chart()->title(), u"Question 2: Question text 2"_s);
+
+        QTest::mouseClick(Find<QPushButton>("cmdAllGames"), Qt::LeftButton);
+        QCOMPARE(games->RowCount(), 2);
+        DoubleClickRow(games, 0);
+        QCOMPARE(Find<QChartView>("chtTotals")->chart()->series().size(), 10);
+    }
+
+    void postsTheTopPlacesWhileTheRoomIsFree() {
+        Find<QSpinBox>("spnTop")->setValue(3);
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(posted,
+                 (QList<QStringList>{{u"Season standings: 1st Zo\u00eb 11 points, 1 win"_s,
+                                      u"2nd P02 10 points, 0 wins"_s, u"3rd Ann 9 points, 1 win"_s,
+                                      u"3rd P03 9 points, 0 wins"_s, u"=o=o=o=o="_s}}));
+        roomFree = false;
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(posted.size(), 1);
+        QVERIFY(Find<QLabel>("lblStatus")->text().startsWith(u"Not posted"_s));
+    }
+};
+
+// The menu items of the main window that reach the history.
+class tst_HistoryMenus : public QObject, public HostRig {
+    Q_OBJECT
+
+    FakePluginLibrary library;
+    std::unique_ptr<frmQuorvel> window;
+    std::unique_ptr<GameHistory> history;
+
+private slots:
+    void init() {
+        library = FakePluginLibrary{};
+        window = std::make_unique<frmQuorvel>();
+        BuildLoaded(library, *window);
+        window->Attach(*game);
+        history = std::make_unique<GameHistory>(*window, *game, folder->path(), clock);
+    }
+    void cleanup() {
+        history.reset();
+        game.reset();
+        window.reset();
+    }
+
+    void standingsOpenFromTheViewMenu() {
+        QVERIFY(!history->StandingsWindow());
+        window->findChild<QAction*>(u"mnuStandings"_s)->trigger();
+        QVERIFY(history->StandingsWindow());
+        QVERIFY(history->StandingsWindow()->isVisible());
+        QCOMPARE(window->findChild<QMenu*>(u"mnuView"_s)->title(), u"&View"_s);
+    }
+
+    // The archive is offered first; each log chosen is listed with what
+    // became of it.
+    void importListsEveryLog() {
+        QDir(folder->path()).mkdir(u"logs"_s);
+        const QString good = folder->filePath(u"logs/quorvel-2004-03-02-1507.log"_s);
+        WriteFile(good, "****   Welcome to Bexmoor Quorvel   ****\r\n"
+                        "****   Quorvel Version 3.0.0   ****\r\n"
+                        "3:07pm, Tuesday, March 2, 2004\r\n"
+                        "C:\\Quiz\\questions.txt\r\n"
+                        "Host=Quiz Master\r\n"
+                        "\r\n");
+        QString offered;
+        history->SetLogChooser([&](const QString& start) {
+            offered = start;
+            return QStringList{good, folder->filePath(u"gone.log"_s)};
+        });
+        QCOMPARE(window->findChild<QAction*>(u"mnuImportLogs"_s)->text(),
+                 u"&Import Game Logs..."_s);
+        window->findChild<QAction*>(u"mnuImportLogs"_s)->trigger();
+        QCOMPARE(offered, folder->filePath(u"logs"_s));
+        auto* list = window->findChild<QTableWidget*>(u"tblImported"_s);
+        QVERIFY(list);
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(0, 1)->text(), u"Cannot be read: File not found"_s);
+        QCOMPARE(list->item(1, 1)->text(),
+                 u"Nothing to add: no question was closed in this game"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"lblSummary"_s)->text(),
+                 u"0 games added, 1 log added nothing, 1 log could not be read."_s);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tst_frmStandings standings;
+    tst_HistoryMenus menus;
+    return QTest::qExec(&standings, argc, argv) | QTest::qExec(&menus, argc, argv);
+}
+
+#include "tst_frmstandings.moc"
