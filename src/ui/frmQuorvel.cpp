@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -46,8 +47,8 @@ frmQuorvel::frmQuorvel(QWidget* parent)
     form->setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
     form->setFont(ArialFont(8.25));
     setCentralWidget(form);
-    BuildControls(form);
-    BuildMenus();
+    BuildPanelControls(panel, form, this);
+    BuildPanelMenus(panel, menuBar());
     setFixedSize(sizeHint());
     MoveWindowTwips(kMainWindowPlaceTwips);
 }
@@ -62,11 +63,11 @@ void frmQuorvel::closeEvent(QCloseEvent* event) {
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
     // A move over a button reaches the frame too, once the button is done with it.
-    if (watched == frame1 && event->type() == QEvent::MouseMove &&
-        !frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    if (watched == panel.frame1 && event->type() == QEvent::MouseMove &&
+        !panel.frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
         Frame1MouseMove();
     if (event->type() == QEvent::MouseMove && macros) {
-        if (const qsizetype index = macroButtons.indexOf(qobject_cast<QPushButton*>(watched));
+        if (const qsizetype index = panel.macroButtons.indexOf(qobject_cast<QPushButton*>(watched));
             index >= 0)
             macros->Command1MouseMove(int(index) + 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialogs.h"
+#include "MainPanel.h"
 #include "game/host/MainView.h"
 
 #include <QMainWindow>
@@ -8,14 +9,7 @@
 #include <functional>
 #include <map>
 
-class QAction;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace quorvel {
 
@@ -88,15 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls(QWidget* form);
-    void BuildMacroFrame(QWidget* form);
-    void BuildScoreFrames(QWidget* form);
-    void BuildMenus();
-    QPushButton* AddButton(Button id, QWidget* parent);
-    QMenu* AddMenu(Menu id);
-    QAction* AddItem(Menu id, QMenu* menu);
-    void ConnectMenus(GameHost& game);
-    void ConnectButtons(GameHost& game);
     void ShowUnloadStage(UnloadStage stage);
 
     GameHost* game = nullptr;
@@ -104,18 +89,8 @@ private:
     FileChooser fileChooser;
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
-    std::map<Button, QPushButton*> buttons;
+    MainPanel panel;
     std::map<Button, bool> heldButtons;
-    std::map<Menu, QAction*> menus;
-    QLineEdit* text3 = nullptr;
-    QPlainTextEdit* text1 = nullptr;
-    QLabel* lblSeconds = nullptr;
-    QLineEdit* txtMacroGuide = nullptr;
-    QLabel* lblPlayers = nullptr;
-    QLabel* lblAnswers = nullptr;
-    QFrame* frame1 = nullptr;
-    QListWidget* list1 = nullptr;
-    QList<QPushButton*> macroButtons;
     QLabel* lblConnection = nullptr;
 };
 

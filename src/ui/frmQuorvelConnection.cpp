@@ -20,8 +20,8 @@ constexpr int kStatusLines = 3;
 
 // The item is there while no game runs, as Load is.
 void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
-    QAction* exit = menus.at(Menu::Exit);
-    QAction* load = menus.at(Menu::Load);
+    QAction* exit = panel.menus.at(Menu::Exit);
+    QAction* load = panel.menus.at(Menu::Load);
     auto* file = findChild<QMenu*>(DesignOf(Menu::File).name.toString());
     auto* item = new QAction(u"Connect to &IRC..."_s, file);
     item->setObjectName(u"mnuConnectIrc"_s);

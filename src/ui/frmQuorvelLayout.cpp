@@ -1,5 +1,5 @@
 // The main window's controls, placed as designed.
-#include "frmQuorvel.h"
+#include "MainPanel.h"
 
 #include "Fonts.h"
 #include "MainControls.h"
@@ -47,9 +47,7 @@ void Colour(QWidget* widget, const char* foreground) {
         QStringLiteral("color: %1; background-color: #000080;").arg(QLatin1String(foreground)));
 }
 
-} // namespace
-
-QPushButton* frmQuorvel::AddButton(Button id, QWidget* parent) {
+QPushButton* AddButton(MainPanel& panel, Button id, QWidget* parent) {
     const ButtonDesign& design = DesignOf(id);
     const bool plain = !design.plainCaption.isEmpty() && !HasWorldsAwayFont();
     auto* button =
@@ -62,70 +60,72 @@ QPushButton* frmQuorvel::AddButton(Button id, QWidget* parent) {
     if (!design.plainCaption.isEmpty())
         button->setAccessibleName(design.toolTip.toString());
     button->setEnabled(design.enabled);
-    buttons[id] = button;
+    panel.buttons[id] = button;
     return button;
 }
 
-void frmQuorvel::BuildControls(QWidget* form) {
-    for (Button id : {Button::Start, Button::Raffle, Button::Finish})
-        AddButton(id, form);
+void BuildMacroFrame(MainPanel& panel, QWidget* form, QObject* frameWatcher) {
+    panel.frame1 = AddFrame("Frame1", {0, 2880, 2655, 1575}, form);
+    panel.frame1->setMouseTracking(true);
+    panel.frame1->installEventFilter(frameWatcher);
 
-    text3 = AddText<QLineEdit>(TextBox::Text3, form);
-    text3->setAlignment(Qt::AlignCenter);
-    Colour(text3, "#ffff00");
-
-    text1 = AddText<QPlainTextEdit>(TextBox::Text1, form);
-    text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    AddButton(Button::Command2, form)->lower();
-    for (Button id :
-         {Button::Prev, Button::Ask, Button::Next, Button::CountDown, Button::GetAnswers})
-        AddButton(id, form);
-
-    lblSeconds = AddText<QLabel>(TextBox::Seconds, form);
-    lblSeconds->setAlignment(Qt::AlignCenter);
-
-    BuildMacroFrame(form);
-    BuildScoreFrames(form);
-
-    list1 = new QListWidget(form);
-    list1->setObjectName(QStringLiteral("List1"));
-    list1->setGeometry(Px(QRect(0, 4800, 2655, 1980)));
-    list1->setFont(WorldsAwayFont(9.75));
-
-    for (Button id : {Button::Remove, Button::Add, Button::Scores})
-        AddButton(id, form);
-}
-
-void frmQuorvel::BuildMacroFrame(QWidget* form) {
-    frame1 = AddFrame("Frame1", {0, 2880, 2655, 1575}, form);
-    frame1->setMouseTracking(true);
-    frame1->installEventFilter(this);
-
-    txtMacroGuide = AddText<QLineEdit>(TextBox::MacroGuide, frame1);
-    txtMacroGuide->setReadOnly(true);
-    txtMacroGuide->setAlignment(Qt::AlignCenter);
-    Colour(txtMacroGuide, "#ffff80");
+    panel.txtMacroGuide = AddText<QLineEdit>(TextBox::MacroGuide, panel.frame1);
+    panel.txtMacroGuide->setReadOnly(true);
+    panel.txtMacroGuide->setAlignment(Qt::AlignCenter);
+    Colour(panel.txtMacroGuide, "#ffff80");
 
     for (int index = 1; index <= 40; ++index) {
         const int row = (index - 1) / 10;
         const int column = (index - 1) % 10;
-        auto* button = new QPushButton(QString::number(index), frame1);
+        auto* button = new QPushButton(QString::number(index), panel.frame1);
         button->setObjectName(QStringLiteral("Command1_") + QString::number(index));
         button->setGeometry(Px(QRect(120 + 240 * column, 480 + 240 * row, 300, 270)));
         button->setFont(ArialFont(8.25));
-        macroButtons.append(button);
+        panel.macroButtons.append(button);
     }
 }
 
-void frmQuorvel::BuildScoreFrames(QWidget* form) {
+void BuildScoreFrames(MainPanel& panel, QWidget* form) {
     QFrame* frame2 = AddFrame("Frame2", {0, 4440, 615, 375}, form);
     AddLabel("Label1", QStringLiteral("Score"), {120, 120, 495, 200}, frame2);
     QFrame* frame3 = AddFrame("Frame3", {600, 4440, 2055, 375}, form);
     AddLabel("Label2", QStringLiteral("Player"), {120, 120, 495, 200}, frame3);
-    lblPlayers = AddText<QLabel>(TextBox::Players, frame3);
-    lblAnswers = AddText<QLabel>(TextBox::Answers, frame3);
+    panel.lblPlayers = AddText<QLabel>(TextBox::Players, frame3);
+    panel.lblAnswers = AddText<QLabel>(TextBox::Answers, frame3);
+}
+
+} // namespace
+
+void BuildPanelControls(MainPanel& panel, QWidget* form, QObject* frameWatcher) {
+    for (Button id : {Button::Start, Button::Raffle, Button::Finish})
+        AddButton(panel, id, form);
+
+    panel.text3 = AddText<QLineEdit>(TextBox::Text3, form);
+    panel.text3->setAlignment(Qt::AlignCenter);
+    Colour(panel.text3, "#ffff00");
+
+    panel.text1 = AddText<QPlainTextEdit>(TextBox::Text1, form);
+    panel.text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    panel.text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    AddButton(panel, Button::Command2, form)->lower();
+    for (Button id :
+         {Button::Prev, Button::Ask, Button::Next, Button::CountDown, Button::GetAnswers})
+        AddButton(panel, id, form);
+
+    panel.lblSeconds = AddText<QLabel>(TextBox::Seconds, form);
+    panel.lblSeconds->setAlignment(Qt::AlignCenter);
+
+    BuildMacroFrame(panel, form, frameWatcher);
+    BuildScoreFrames(panel, form);
+
+    panel.list1 = new QListWidget(form);
+    panel.list1->setObjectName(QStringLiteral("List1"));
+    panel.list1->setGeometry(Px(QRect(0, 4800, 2655, 1980)));
+    panel.list1->setFont(WorldsAwayFont(9.75));
+
+    for (Button id : {Button::Remove, Button::Add, Button::Scores})
+        AddButton(panel, id, form);
 }
 
 } // namespace quorvel

@@ -10,8 +10,8 @@ namespace quorvel {
 
 void frmQuorvel::AttachMacros(MacroButtons& handlers) {
     macros = &handlers;
-    for (qsizetype place = 0; place < macroButtons.size(); ++place) {
-        QPushButton* button = macroButtons[place];
+    for (qsizetype place = 0; place < panel.macroButtons.size(); ++place) {
+        QPushButton* button = panel.macroButtons[place];
         // The guide box follows the mouse over the buttons.
         button->setMouseTracking(true);
         button->installEventFilter(this);

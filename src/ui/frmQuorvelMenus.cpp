@@ -1,5 +1,5 @@
 // The main window's menus, as designed.
-#include "frmQuorvel.h"
+#include "MainPanel.h"
 
 #include "MainControls.h"
 
@@ -7,16 +7,17 @@
 #include <QMenuBar>
 
 namespace quorvel {
+namespace {
 
-QMenu* frmQuorvel::AddMenu(Menu id) {
+QMenu* AddMenu(MainPanel& panel, QMenuBar* bar, Menu id) {
     const MenuDesign& design = DesignOf(id);
-    QMenu* menu = menuBar()->addMenu(design.text.toString());
+    QMenu* menu = bar->addMenu(design.text.toString());
     menu->setObjectName(design.name.toString());
-    menus[id] = menu->menuAction();
+    panel.menus[id] = menu->menuAction();
     return menu;
 }
 
-QAction* frmQuorvel::AddItem(Menu id, QMenu* menu) {
+QAction* AddItem(MainPanel& panel, Menu id, QMenu* menu) {
     const MenuDesign& design = DesignOf(id);
     QAction* action = menu->addAction(design.text.toString());
     action->setObjectName(design.name.toString());
@@ -24,43 +25,45 @@ QAction* frmQuorvel::AddItem(Menu id, QMenu* menu) {
     action->setCheckable(design.checkable);
     action->setChecked(design.checked);
     action->setEnabled(design.enabled);
-    menus[id] = action;
+    panel.menus[id] = action;
     return action;
 }
 
-void frmQuorvel::BuildMenus() {
-    QMenu* file = AddMenu(Menu::File);
-    AddItem(Menu::Load, file);
-    file->addSeparator();
-    AddItem(Menu::Recover, file);
-    file->addSeparator();
-    AddItem(Menu::ImportLogs, file);
-    file->addSeparator();
-    AddItem(Menu::Exit, file);
+} // namespace
 
-    QMenu* edit = AddMenu(Menu::Edit);
+void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
+    QMenu* file = AddMenu(panel, bar, Menu::File);
+    AddItem(panel, Menu::Load, file);
+    file->addSeparator();
+    AddItem(panel, Menu::Recover, file);
+    file->addSeparator();
+    AddItem(panel, Menu::ImportLogs, file);
+    file->addSeparator();
+    AddItem(panel, Menu::Exit, file);
+
+    QMenu* edit = AddMenu(panel, bar, Menu::Edit);
     for (Menu item : {Menu::MacroItem, Menu::Subs, Menu::PrizeItem, Menu::RPrize})
-        AddItem(item, edit);
+        AddItem(panel, item, edit);
     edit->addSeparator();
-    AddItem(Menu::DeleteItem, edit);
+    AddItem(panel, Menu::DeleteItem, edit);
 
-    QMenu* view = AddMenu(Menu::View);
-    AddItem(Menu::Standings, view);
+    QMenu* view = AddMenu(panel, bar, Menu::View);
+    AddItem(panel, Menu::Standings, view);
 
-    QMenu* options = AddMenu(Menu::Options);
+    QMenu* options = AddMenu(panel, bar, Menu::Options);
     QMenu* delay = options->addMenu(QStringLiteral("&Delay"));
     delay->setObjectName(QStringLiteral("mnuDelayItem"));
     for (Menu item : kDelayItems)
-        AddItem(item, delay);
+        AddItem(panel, item, delay);
     QMenu* mode = options->addMenu(QStringLiteral("&Mode"));
     mode->setObjectName(QStringLiteral("mnuModeItem"));
     for (Menu item : kModeItems)
-        AddItem(item, mode);
+        AddItem(panel, item, mode);
     options->addSeparator();
-    AddItem(Menu::StayOnTop, options);
+    AddItem(panel, Menu::StayOnTop, options);
 
-    QMenu* help = AddMenu(Menu::Help);
-    AddItem(Menu::About, help);
+    QMenu* help = AddMenu(panel, bar, Menu::Help);
+    AddItem(panel, Menu::About, help);
 }
 
 } // namespace quorvel

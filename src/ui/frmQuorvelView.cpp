@@ -11,12 +11,12 @@
 namespace quorvel {
 
 void frmQuorvel::SetButtonEnabled(Button button, bool enabled) {
-    buttons.at(button)->setEnabled(enabled);
+    panel.buttons.at(button)->setEnabled(enabled);
 }
 
 // Command2 only holds the focus, and is not a game button.
 void frmQuorvel::HoldGameButtons(bool hold) {
-    for (auto& [id, button] : buttons) {
+    for (auto& [id, button] : panel.buttons) {
         if (id == Button::Command2)
             continue;
         if (hold)
@@ -26,32 +26,32 @@ void frmQuorvel::HoldGameButtons(bool hold) {
 }
 
 void frmQuorvel::SetButtonCaption(Button button, const QString& caption) {
-    buttons.at(button)->setText(caption);
+    panel.buttons.at(button)->setText(caption);
 }
 
 void frmQuorvel::SetButtonToolTip(Button button, const QString& toolTip) {
-    buttons.at(button)->setToolTip(toolTip);
+    panel.buttons.at(button)->setToolTip(toolTip);
 }
 
 void frmQuorvel::SetText(TextBox box, const QString& text) {
     switch (box) {
     case TextBox::Text3:
-        text3->setText(text);
+        panel.text3->setText(text);
         break;
     case TextBox::Text1:
-        text1->setPlainText(text);
+        panel.text1->setPlainText(text);
         break;
     case TextBox::Seconds:
-        lblSeconds->setText(text);
+        panel.lblSeconds->setText(text);
         break;
     case TextBox::MacroGuide:
-        txtMacroGuide->setText(text);
+        panel.txtMacroGuide->setText(text);
         break;
     case TextBox::Players:
-        lblPlayers->setText(text);
+        panel.lblPlayers->setText(text);
         break;
     case TextBox::Answers:
-        lblAnswers->setText(text);
+        panel.lblAnswers->setText(text);
         break;
     }
 }
@@ -59,57 +59,57 @@ void frmQuorvel::SetText(TextBox box, const QString& text) {
 QString frmQuorvel::Text(TextBox box) const {
     switch (box) {
     case TextBox::Text3:
-        return text3->text();
+        return panel.text3->text();
     case TextBox::Text1:
-        return text1->toPlainText();
+        return panel.text1->toPlainText();
     case TextBox::Seconds:
-        return lblSeconds->text();
+        return panel.lblSeconds->text();
     case TextBox::MacroGuide:
-        return txtMacroGuide->text();
+        return panel.txtMacroGuide->text();
     case TextBox::Players:
-        return lblPlayers->text();
+        return panel.lblPlayers->text();
     case TextBox::Answers:
-        return lblAnswers->text();
+        return panel.lblAnswers->text();
     }
     return {};
 }
 
 void frmQuorvel::SetMenuEnabled(Menu menu, bool enabled) {
-    menus.at(menu)->setEnabled(enabled);
+    panel.menus.at(menu)->setEnabled(enabled);
 }
 
 void frmQuorvel::SetMenuChecked(Menu menu, bool checked) {
-    menus.at(menu)->setChecked(checked);
+    panel.menus.at(menu)->setChecked(checked);
 }
 
 void frmQuorvel::SetMacroButtonsEnabled(bool enabled) {
-    for (QPushButton* button : macroButtons)
+    for (QPushButton* button : panel.macroButtons)
         button->setEnabled(enabled);
 }
 
 void frmQuorvel::FocusHolder() {
-    buttons.at(Button::Command2)->setFocus();
+    panel.buttons.at(Button::Command2)->setFocus();
 }
 
 void frmQuorvel::ClearPlayerList() {
-    list1->clear();
+    panel.list1->clear();
 }
 
 void frmQuorvel::AddPlayerLine(const QString& line) {
-    list1->addItem(line);
+    panel.list1->addItem(line);
 }
 
 // The selection does not pass on to the next line, so a second Delete Player
 // cannot take out a player the host did not pick.
 void frmQuorvel::RemovePlayerLine(int line) {
-    delete list1->takeItem(line);
-    list1->setCurrentRow(-1);
-    list1->clearSelection();
+    delete panel.list1->takeItem(line);
+    panel.list1->setCurrentRow(-1);
+    panel.list1->clearSelection();
 }
 
 int frmQuorvel::SelectedPlayerLine() const {
-    const QList<QListWidgetItem*> selected = list1->selectedItems();
-    return selected.isEmpty() ? -1 : list1->row(selected.first());
+    const QList<QListWidgetItem*> selected = panel.list1->selectedItems();
+    return selected.isEmpty() ? -1 : panel.list1->row(selected.first());
 }
 
 } // namespace quorvel

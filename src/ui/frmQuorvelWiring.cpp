@@ -11,24 +11,12 @@
 #include <QPushButton>
 
 namespace quorvel {
+namespace {
 
-void frmQuorvel::Attach(GameHost& host) {
-    game = &host;
-    ConnectMenus(host);
-    ConnectButtons(host);
-}
-
-void frmQuorvel::AttachHistory(GameHistory& history) {
-    connect(menus[Menu::ImportLogs], &QAction::triggered, this,
-            [&history] { history.ImportLogsClick(); });
-    connect(menus[Menu::Standings], &QAction::triggered, this,
-            [&history] { history.StandingsClick(); });
-}
-
-void frmQuorvel::ConnectMenus(GameHost& host) {
+void ConnectMenus(frmQuorvel& window, MainPanel& panel, GameHost& host) {
     // The check marks are the game's to set, not Qt's toggling.
-    auto connectItem = [this](Menu item, auto handler) {
-        connect(menus[item], &QAction::triggered, this, handler);
+    auto connectItem = [&window, &panel](Menu item, auto handler) {
+        QObject::connect(panel.menus[item], &QAction::triggered, &window, handler);
     };
     for (int level = 0; level < int(kDelayItems.size()); ++level)
         connectItem(kDelayItems[level], [&host, level] { host.DelayItemClick(qint16(level)); });
@@ -44,13 +32,13 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
     connectItem(Menu::PrizeItem, [&host] { host.mnuPrizeItemClick(); });
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::DeleteItem, [&host] { host.mnuDeleteItemClick(); });
-    connectItem(Menu::Exit, [this] {
-        ExitClick();
+    connectItem(Menu::Exit, [&window] {
+        window.ExitClick();
         QApplication::exit(0);
     });
 }
 
-void frmQuorvel::ConnectButtons(GameHost& host) {
+void ConnectButtons(frmQuorvel& window, MainPanel& panel, GameHost& host) {
     const std::pair<Button, void (GameHost::*)()> handlers[] = {
         {Button::Start, &GameHost::cmdStartClick},
         {Button::Ask, &GameHost::cmdAskBtnClick},
@@ -65,8 +53,23 @@ void frmQuorvel::ConnectButtons(GameHost& host) {
         {Button::Raffle, &GameHost::cmdRaffleBtnClick},
     };
     for (const auto& wire : handlers)
-        connect(buttons[wire.first], &QPushButton::clicked, this,
-                [&host, handler = wire.second] { (host.*handler)(); });
+        QObject::connect(panel.buttons[wire.first], &QPushButton::clicked, &window,
+                         [&host, handler = wire.second] { (host.*handler)(); });
+}
+
+} // namespace
+
+void frmQuorvel::Attach(GameHost& host) {
+    game = &host;
+    ConnectMenus(*this, panel, host);
+    ConnectButtons(*this, panel, host);
+}
+
+void frmQuorvel::AttachHistory(GameHistory& history) {
+    connect(panel.menus[Menu::ImportLogs], &QAction::triggered, this,
+            [&history] { history.ImportLogsClick(); });
+    connect(panel.menus[Menu::Standings], &QAction::triggered, this,
+            [&history] { history.StandingsClick(); });
 }
 
 } // namespace quorvel
