@@ -52,6 +52,7 @@ GameHost::LoadResult GameHost::Load() {
     view.SetText(TextBox::Seconds, QStringLiteral("0"));
     ShowDelayMarks();
     ShowModeMarks();
+    LoadLookAlikeOption();
     PlaceWindow();
     view.SetMenuChecked(Menu::StayOnTop, state.stayOnTop != 0);
     view.SetStayOnTop(state.stayOnTop != 0);

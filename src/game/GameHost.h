@@ -59,6 +59,7 @@ public:
     void DelayItemClick(qint16 level);
     void ModeItemClick(qint16 mode);
     void StayOnTopClick();
+    void mnuLookAlikeClick();
     void AboutClick();
     void mnuMacroItemClick();
     void mnuSubsClick();
@@ -103,6 +104,9 @@ private:
     // "Your answer has been removed..." by ESP, then the pacing pause.
     void SendRemovalNotice(const QString& name);
     void ShowPlayers();
+    void LoadLookAlikeOption();
+    // After every change of the answers: the board's model, then its window.
+    void UpdateAnswersBoard();
     void CountDown();
     void ShowNextQuestionState();
     void RecoverGame();

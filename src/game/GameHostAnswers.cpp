@@ -28,6 +28,7 @@ void GameHost::GetAnswers() {
         view.SetButtonEnabled(off, false);
     if (CaptureChat())
         CollectAnswersSinceMarker();
+    UpdateAnswersBoard();
     if (!insideCountdown) {
         state.answerCount = 0;
         ShowPlayers();

@@ -32,8 +32,8 @@ void GameHost::CountDown() {
     }
     environment.secondTimer.Stop();
     GetAnswers();
-    TallyAnswers(state);
-    ScorePlayers(state);
+    TallyAnswers(state, state.answerBoard.Kept());
+    ScorePlayers(state, state.answerBoard.Kept());
     SortPlayers(state);
     state.answerCount = 0;
     ShowPlayers();
@@ -45,6 +45,7 @@ void GameHost::CountDown() {
         Pause(state.delayLevel);
     }
     ClearQuestionAnswers(state);
+    UpdateAnswersBoard();
     tableFullShown = false;
     ++state.questionNumber;
     state.questionAsked[state.currentQuestion] = kTrue;

@@ -39,8 +39,10 @@ void GameHost::RemoveSelectedAnswer(int selected) {
     // Every answer up to this moment, so that none of the removed one slips by.
     GetAnswers();
     const int found = FindPlayerNamed(state, name);
-    for (const QString& told : RemoveAnswer(state, found != 0 ? found : selected))
-        SendRemovalNotice(told);
+    const QStringList told = RemoveAnswer(state, found != 0 ? found : selected);
+    UpdateAnswersBoard();
+    for (const QString& player : told)
+        SendRemovalNotice(player);
 }
 
 void GameHost::mnuDeleteItemClick() {
@@ -51,6 +53,7 @@ void GameHost::mnuDeleteItemClick() {
         // Out of the table before the ESP's wait lets another handler in.
         const QString name = state.players[player].name;
         DeletePlayer(state, player);
+        UpdateAnswersBoard();
         link.SendChat(ChatEsp, name, u"You have been removed from the game."_s);
     }
     view.SetText(TextBox::Players, QString::number(state.playerCount));

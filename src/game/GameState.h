@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerBoard.h"
 #include "files/Flag.h"
 #include "files/StoredSettings.h"
 
@@ -84,6 +85,7 @@ struct GameState : StoredSettings {
     qint16 answerCount = 0;
     std::array<QString, kMaxRemovedAnswers + 1> removedAnswers{};
     qint16 removedAnswerCount = 0;
+    AnswerBoard answerBoard;
 
     // Finish
     std::array<PlaceWinner, kMaxPlaces + 1> placeWinners{};

@@ -72,7 +72,7 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 21> kMainMenus = {{
+const std::array<MenuDesign, 24> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::Options, u"mnuOptions", u"&Options", {}},
@@ -94,6 +94,9 @@ const std::array<MenuDesign, 21> kMainMenus = {{
     {Menu::Flagged, u"mnuFlaggedItem", u"&Flagged", {}, true},
     {Menu::StayOnTop, u"mnuStayOnTopItem", u"&Stay on Top", {}, true, true},
     {Menu::About, u"mnuAboutItem", u"&About", {}},
+    {Menu::View, u"mnuView", u"&View", {}},
+    {Menu::AnswersBoard, u"mnuAnswersBoard", u"&Answers Board", u"Ctrl+B"},
+    {Menu::LookAlike, u"mnuLookAlikeItem", u"Count Look-alike Answers as One", {}, true},
 }};
 
 const ButtonDesign& DesignOf(Button button) {

@@ -59,7 +59,7 @@ inline constexpr std::array kModeItems = {Menu::First, Menu::Last, Menu::Flagged
 
 extern const std::array<ButtonDesign, 12> kMainButtons;
 extern const std::array<TextDesign, 6> kMainTexts;
-extern const std::array<MenuDesign, 21> kMainMenus;
+extern const std::array<MenuDesign, 24> kMainMenus;
 
 const ButtonDesign& DesignOf(Button button);
 const TextDesign& DesignOf(TextBox box);

@@ -53,6 +53,9 @@ enum class Menu {
     Flagged,
     StayOnTop,
     About,
+    View,
+    AnswersBoard,
+    LookAlike,
 };
 
 // The windows that the Edit menu opens in place of the main window.
@@ -96,6 +99,8 @@ public:
     virtual void ShowAbout(const QString& programFolder) = 0;
     // Shows the editor and hides the main window until the editor closes.
     virtual void OpenEditor(Editor editor) = 0;
+    // The answers board shows the game state's board anew, if it is open.
+    virtual void RefreshAnswersBoard() = 0;
 };
 
 } // namespace quorvel

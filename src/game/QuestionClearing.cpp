@@ -18,6 +18,7 @@ void ClearQuestionAnswers(GameState& state) {
     state.removedAnswerCount = 0;
     for (int i = 1; i <= kMaxRemovedAnswers; ++i)
         state.removedAnswers[i].clear();
+    state.answerBoard.Clear();
 }
 
 } // namespace quorvel

@@ -22,6 +22,7 @@ namespace quorvel {
 class GameHost;
 class MacroButtons;
 class frmAbout;
+class frmAnswersBoard;
 
 // The host's control panel: a tall, narrow window beside the chat client.
 class frmQuorvel : public QMainWindow, public MainView {
@@ -64,6 +65,7 @@ public:
     void SetStayOnTop(bool onTop) override;
     void ShowAbout(const QString& programFolder) override;
     void OpenEditor(Editor editor) override;
+    void RefreshAnswersBoard() override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
 
@@ -81,12 +83,15 @@ private:
     QAction* AddItem(Menu id, QMenu* menu);
     void ConnectMenus(GameHost& game);
     void ConnectButtons(GameHost& game);
+    // Opens beside this window and leaves it in view.
+    void ShowAnswersBoard();
 
     GameHost* game = nullptr;
     MacroButtons* macros = nullptr;
     FileChooser fileChooser;
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
+    frmAnswersBoard* answersBoard = nullptr;
     std::map<Button, QPushButton*> buttons;
     std::map<Menu, QAction*> menus;
     QLineEdit* text3 = nullptr;

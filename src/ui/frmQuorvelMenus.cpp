@@ -42,6 +42,9 @@ void frmQuorvel::BuildMenus() {
     edit->addSeparator();
     AddItem(Menu::DeleteItem, edit);
 
+    QMenu* view = AddMenu(Menu::View);
+    AddItem(Menu::AnswersBoard, view);
+
     QMenu* options = AddMenu(Menu::Options);
     QMenu* delay = options->addMenu(QStringLiteral("&Delay"));
     delay->setObjectName(QStringLiteral("mnuDelayItem"));
@@ -53,6 +56,7 @@ void frmQuorvel::BuildMenus() {
         AddItem(item, mode);
     options->addSeparator();
     AddItem(Menu::StayOnTop, options);
+    AddItem(Menu::LookAlike, options);
 
     QMenu* help = AddMenu(Menu::Help);
     AddItem(Menu::About, help);

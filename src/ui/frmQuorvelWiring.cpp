@@ -25,11 +25,16 @@ void frmQuorvel::ConnectMenus(GameHost& host) {
         connectItem(kDelayItems[level], [&host, level] { host.DelayItemClick(qint16(level)); });
     for (int mode = 1; mode <= int(kModeItems.size()); ++mode)
         connectItem(kModeItems[mode - 1], [&host, mode] { host.ModeItemClick(qint16(mode)); });
-    connectItem(Menu::StayOnTop, [this, &host] {
-        // Qt has already toggled the mark; the handler decides from the mark before the click.
-        menus[Menu::StayOnTop]->setChecked(!menus[Menu::StayOnTop]->isChecked());
-        host.StayOnTopClick();
-    });
+    // Qt has already toggled the mark; the handler decides from the mark before the click.
+    auto connectMarked = [this, &connectItem](Menu item, auto handler) {
+        connectItem(item, [this, item, handler] {
+            menus[item]->setChecked(!menus[item]->isChecked());
+            handler();
+        });
+    };
+    connectMarked(Menu::StayOnTop, [&host] { host.StayOnTopClick(); });
+    connectMarked(Menu::LookAlike, [&host] { host.mnuLookAlikeClick(); });
+    connectItem(Menu::AnswersBoard, [this] { ShowAnswersBoard(); });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });

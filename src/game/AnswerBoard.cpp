@@ -1,0 +1,225 @@
+#include "AnswerBoard.h"
+
+#include "GameState.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace quorvel {
+
+// The texts, by their place in tally order, joined into groups; a join
+// never puts two groups of the host's together.
+class TextGroups {
+public:
+    explicit TextGroups(qsizetype texts) : parent(size_t(texts)), hostGroup(size_t(texts)) {
+        std::iota(parent.begin(), parent.end(), 0);
+    }
+
+    qsizetype Root(qsizetype text) {
+        while (parent[size_t(text)] != text)
+            text = parent[size_t(text)] = parent[size_t(parent[size_t(text)])];
+        return text;
+    }
+
+    void Join(qsizetype a, qsizetype b) {
+        a = Root(a);
+        b = Root(b);
+        const int hostA = hostGroup[size_t(a)];
+        const int hostB = hostGroup[size_t(b)];
+        if (a == b || (hostA != 0 && hostB != 0 && hostA != hostB))
+            return;
+        if (b < a)
+            std::swap(a, b);
+        parent[size_t(b)] = a;
+        hostGroup[size_t(a)] = hostA != 0 ? hostA : hostB;
+    }
+
+    void SetHostGroup(qsizetype text, int group) { hostGroup[size_t(Root(text))] = group; }
+
+private:
+    std::vector<qsizetype> parent;
+    std::vector<int> hostGroup;
+};
+
+namespace {
+
+// The tally that Count Down would make of the table's answers now, made on
+// a copy of the table, so that the game's own tally stays empty till then.
+QList<TallyEntry> TallyNow(const GameState& state, const KeptTexts& kept) {
+    const auto scratch = std::make_unique<GameState>();
+    std::copy_n(state.players.begin(), state.playerCount + 1, scratch->players.begin());
+    scratch->playerCount = state.playerCount;
+    TallyAnswers(*scratch, kept);
+    const auto first = scratch->answerTally.begin() + 1;
+    return QList<TallyEntry>(first, first + scratch->tallyPointer);
+}
+
+void AddPlayers(const GameState& state, QList<BoardGroup>& groups,
+                const QHash<QString, int>& groupOfText) {
+    for (int p = 1; p <= state.playerCount; ++p) {
+        const PlayerEntry& player = state.players[p];
+        if (player.answer.isEmpty())
+            continue;
+        const QString text = player.answer.toLower();
+        BoardGroup& group = groups[groupOfText.value(text)];
+        group.players << player.name;
+        for (BoardAnswer& answer : group.answers) {
+            if (answer.text == text)
+                answer.players << player.name;
+        }
+    }
+}
+
+QList<BoardGroup> BuildGroups(const QList<TallyEntry>& texts, TextGroups joins,
+                              QHash<QString, int>& groupOfText) {
+    QList<BoardGroup> built;
+    QHash<qsizetype, int> groupOfRoot;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const qsizetype root = joins.Root(i);
+        if (!groupOfRoot.contains(root)) {
+            groupOfRoot.insert(root, int(built.size()));
+            built.append(BoardGroup{});
+        }
+        const int place = groupOfRoot.value(root);
+        BoardGroup& group = built[place];
+        group.answers.append({texts[i].answer, texts[i].count, {}});
+        group.count = qint16(group.count + texts[i].count);
+        groupOfText.insert(texts[i].answer, place);
+    }
+    return built;
+}
+
+} // namespace
+
+void AnswerBoard::Update(const GameState& state) {
+    const QList<TallyEntry> texts = TallyNow(state, {});
+    QHash<QString, int> groupOfText;
+    QList<BoardGroup> built = BuildGroups(texts, JoinTexts(texts), groupOfText);
+    AddPlayers(state, built, groupOfText);
+    kept.clear();
+    for (BoardGroup& group : built)
+        Settle(group);
+    groups.clear();
+    for (const TallyEntry& entry : TallyNow(state, kept))
+        groups.append(built[groupOfText.value(entry.answer)]);
+    Suggest();
+}
+
+TextGroups AnswerBoard::JoinTexts(const QList<TallyEntry>& texts) {
+    TextGroups joins(texts.size());
+    QHash<int, qsizetype> firstOfHostGroup;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (const int host = grouping.JoinedGroup(texts[i].answer)) {
+            if (firstOfHostGroup.contains(host))
+                joins.Join(i, firstOfHostGroup[host]);
+            else
+                joins.SetHostGroup(firstOfHostGroup[host] = i, host);
+        }
+    }
+    QHash<QString, qsizetype> ownerOfForm;
+    for (qsizetype i = 0; lookAlikeAsOne && i < texts.size(); ++i) {
+        if (grouping.IsKeptApart(texts[i].answer))
+            continue;
+        for (const QString& form : FormsOf(texts[i].answer).SureForms()) {
+            if (ownerOfForm.contains(form))
+                joins.Join(i, ownerOfForm[form]);
+            else
+                ownerOfForm.insert(form, i);
+        }
+    }
+    return joins;
+}
+
+// The kept text, chosen by the host or else the first in tally order, and
+// who made the group.
+void AnswerBoard::Settle(BoardGroup& group) {
+    const auto chosen =
+        std::find_if(group.answers.begin(), group.answers.end(),
+                     [this](const BoardAnswer& answer) { return grouping.IsChosen(answer.text); });
+    group.kept = chosen != group.answers.end() ? chosen->text : group.answers.first().text;
+    const bool byHost =
+        std::any_of(group.answers.begin(), group.answers.end(), [this](const BoardAnswer& answer) {
+            return grouping.JoinedGroup(answer.text) != 0;
+        });
+    group.madeBy = group.answers.size() < 2 ? GroupMaker::None
+                   : byHost                 ? GroupMaker::Host
+                                            : GroupMaker::Rule;
+    for (const BoardAnswer& answer : group.answers) {
+        if (answer.text != group.kept)
+            kept.insert(answer.text, group.kept);
+    }
+}
+
+// Texts that the host split off the rule's group are not offered again.
+LookAlikeRule AnswerBoard::RuleBetween(const BoardGroup& first, const BoardGroup& second) {
+    for (const BoardAnswer& a : first.answers) {
+        for (const BoardAnswer& b : second.answers) {
+            if (grouping.IsKeptApart(a.text) && grouping.IsKeptApart(b.text))
+                continue;
+            if (const LookAlikeRule rule = LookAlike(FormsOf(a.text), FormsOf(b.text));
+                rule != LookAlikeRule::None)
+                return rule;
+        }
+    }
+    return LookAlikeRule::None;
+}
+
+void AnswerBoard::Suggest() {
+    suggestions.clear();
+    for (int first = 0; first < groups.size(); ++first) {
+        for (int second = first + 1; second < groups.size(); ++second) {
+            if (const LookAlikeRule rule = RuleBetween(groups[first], groups[second]);
+                rule != LookAlikeRule::None)
+                suggestions.append({first, second, rule});
+        }
+    }
+}
+
+const LookAlikeForms& AnswerBoard::FormsOf(const QString& text) {
+    auto found = forms.find(text);
+    if (found == forms.end())
+        found = forms.insert(text, PrepareLookAlike(text));
+    return *found;
+}
+
+QStringList AnswerBoard::TextsOf(int group) const {
+    QStringList texts;
+    if (group >= 0 && group < groups.size()) {
+        for (const BoardAnswer& answer : groups[group].answers)
+            texts << answer.text;
+    }
+    return texts;
+}
+
+void AnswerBoard::SameAnswer(const GameState& state, const QList<int>& chosenGroups) {
+    QStringList texts;
+    for (int group : chosenGroups)
+        texts << TextsOf(group);
+    if (chosenGroups.size() >= 2)
+        grouping.Join(texts);
+    Update(state);
+}
+
+void AnswerBoard::Split(const GameState& state, int group) {
+    grouping.Split(TextsOf(group));
+    Update(state);
+}
+
+void AnswerBoard::KeepText(const GameState& state, int group, const QString& text) {
+    const QStringList texts = TextsOf(group);
+    if (texts.contains(text))
+        grouping.Keep(texts, text);
+    Update(state);
+}
+
+void AnswerBoard::Clear() {
+    grouping.Clear();
+    groups.clear();
+    suggestions.clear();
+    kept.clear();
+    forms.clear();
+}
+
+} // namespace quorvel
