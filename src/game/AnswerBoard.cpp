@@ -193,12 +193,21 @@ QStringList AnswerBoard::TextsOf(int group) const {
     return texts;
 }
 
-void AnswerBoard::SameAnswer(const GameState& state, const QList<int>& chosenGroups) {
-    QStringList texts;
-    for (int group : chosenGroups)
-        texts << TextsOf(group);
-    if (chosenGroups.size() >= 2)
-        grouping.Join(texts);
+// Kept under the text of the largest group, the first in tally order on a
+// tie, whatever the answers do later.
+void AnswerBoard::SameAnswer(const GameState& state, QList<int> chosenGroups) {
+    chosenGroups.removeIf([this](int group) { return group < 0 || group >= groups.size(); });
+    std::sort(chosenGroups.begin(), chosenGroups.end());
+    if (chosenGroups.size() >= 2) {
+        QStringList texts;
+        int largest = chosenGroups.first();
+        for (int group : chosenGroups) {
+            texts << TextsOf(group);
+            if (groups[group].count > groups[largest].count)
+                largest = group;
+        }
+        grouping.Join(texts, groups[largest].kept);
+    }
     Update(state);
 }
 

@@ -56,7 +56,7 @@ public:
 
     // The host's commands on the groups as the last Update left them; each
     // updates the board.
-    void SameAnswer(const GameState& state, const QList<int>& chosenGroups);
+    void SameAnswer(const GameState& state, QList<int> chosenGroups);
     void Split(const GameState& state, int group);
     void KeepText(const GameState& state, int group, const QString& text);
 

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-void AnswerGrouping::Join(const QStringList& texts) {
+void AnswerGrouping::Join(const QStringList& texts, const QString& kept) {
     const QSet<int> earlier = GroupsOf(texts);
     const int group = ++lastGroup;
     // Texts of those groups that no player gives at the moment go along.
@@ -12,7 +12,7 @@ void AnswerGrouping::Join(const QStringList& texts) {
     }
     for (const QString& text : texts)
         joined.insert(text, group);
-    ForgetChoices(texts);
+    Keep(texts, kept);
 }
 
 void AnswerGrouping::Split(const QStringList& texts) {

@@ -13,8 +13,9 @@ namespace quorvel {
 // a group that the look-alike rule made, and which text he chose to keep.
 class AnswerGrouping {
 public:
-    // The texts become one answer, with the texts of every group they were in.
-    void Join(const QStringList& texts);
+    // The texts become one answer, kept under the text kept, with the texts
+    // of every group they were in.
+    void Join(const QStringList& texts, const QString& kept);
     // Undoes the host's grouping of the texts; texts that only the rule
     // put together are kept apart from it instead.
     void Split(const QStringList& texts);
