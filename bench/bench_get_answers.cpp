@@ -1,7 +1,7 @@
 // One press of Get Answers over the whole path, on the bytes that a chat
 // client sends: the library's framing and decoding of the text frame, the
-// link's conversion and trimming, the collection and the player list
-// lines. The same bytes read raw (copied in socket-sized chunks, the line
+// link's conversion and trimming, the collection, the answers board's
+// model (look-alike answers counted as one) and the player list lines. The same bytes read raw (copied in socket-sized chunks, the line
 // ends found with memchr, widened to UTF-16) give the limit that the path
 // is measured against.
 
@@ -34,8 +34,8 @@ constexpr qint16 kQuestionNumber = 7;
 // What one read of a local socket brings at most, about.
 constexpr qsizetype kReadChunk = 64 * 1024;
 constexpr qsizetype kMegabyte = 1024 * 1024;
-constexpr double kEveningTarget = 3.0;
-constexpr double kWorstTarget = 4.0;
+constexpr double kEveningTarget = 2.0;
+constexpr double kWorstTarget = 3.0;
 constexpr double kMaxGrowth = 12.0;
 constexpr double kMaxPeakOverText = 3.0;
 
@@ -128,12 +128,14 @@ struct Press {
         state->answerMode = answerMode;
         state->questionNumber = kQuestionNumber;
         state->removedAnswers[++state->removedAnswerCount] = u"answer 4"_s;
+        state->answerBoard.SetCountLookAlikeAsOne(true);
     }
 
     void Run() {
         state->chatText = link.CaptureChatText().value_or(QString());
         BeginAnswerReading(reader, state->chatText, state->questionNumber, u"Quiz Master");
         CollectAnswers(*state, reader, {});
+        state->answerBoard.Update(*state);
         state->answerCount = 0;
         lines = PlayerListLines(*state);
     }

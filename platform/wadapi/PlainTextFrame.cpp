@@ -3,7 +3,6 @@
 #include "codec/Windows1252.h"
 
 #include <cstring>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,12 +57,13 @@ public:
 
     // A string value in Windows-1252, written to destination unless that
     // is null; its length, or -1 off the plain form. The bytes out never
-    // outnumber the bytes in, so the destination may be the line itself,
-    // as long as it starts no later than the value.
-    qsizetype String(char* destination) {
+    // outnumber the bytes in; a destination that holds as many bytes as
+    // the line takes the value sixteen bytes at a time.
+    qsizetype String(char* destination, bool roomForTheLine = false) {
         if (!Take('"'))
             return -1;
         sink = destination;
+        wholeBlocks = destination && roomForTheLine;
         qsizetype length = 0;
         while (!failed) {
             length += CopyPlainRun(length);
@@ -105,36 +105,41 @@ private:
         return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
     }
 
-    // The first byte from `from` on that ends a plain run (a quote, a
-    // backslash, a byte below 0x20 or from 0x80 on), or `end`; sixteen bytes
-    // at a time where the processor allows.
-    static const unsigned char* PlainRunEnd(const unsigned char* from, const unsigned char* end) {
+    // Moves `at` to the first byte that ends a plain run (a quote, a
+    // backslash, a byte below 0x20 or from 0x80 on), or to `end`, sixteen
+    // bytes at a time where the processor allows, and copies the run to
+    // the sink at offset. A sink with room takes each block as it is looked
+    // at, which costs no call per run: what lands past the run is written
+    // over later.
+    qsizetype CopyPlainRun(qsizetype offset) {
+        const unsigned char* const runStart = at;
+        const unsigned char* copied = runStart; // what lies before it is in the sink
 #if defined(__SSE2__)
+        char* const blocksOut = wholeBlocks ? sink + offset : nullptr;
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i backslash = _mm_set1_epi8('\\');
         const __m128i space = _mm_set1_epi8(0x20);
-        for (; end - from >= 16; from += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        for (; end - at >= 16; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            if (blocksOut)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(blocksOut + (at - runStart)), bytes);
             // Compared as signed, the bytes from 0x80 on are below 0x20 too.
             const __m128i special = _mm_or_si128(
                 _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
                 _mm_cmplt_epi8(bytes, space));
-            const int mask = _mm_movemask_epi8(special);
-            if (mask != 0)
-                return from + __builtin_ctz(unsigned(mask));
+            if (const int mask = _mm_movemask_epi8(special)) {
+                at += __builtin_ctz(unsigned(mask));
+                break;
+            }
         }
+        if (blocksOut)
+            copied = at;
 #endif
-        while (from != end && IsPlain(*from))
-            ++from;
-        return from;
-    }
-
-    qsizetype CopyPlainRun(qsizetype offset) {
-        const unsigned char* begin = at;
-        at = PlainRunEnd(at, end);
-        if (sink)
-            std::memmove(sink + offset, begin, size_t(at - begin));
-        return at - begin;
+        while (at != end && IsPlain(*at))
+            ++at;
+        if (sink && copied != at)
+            std::memcpy(sink + offset + (copied - runStart), copied, size_t(at - copied));
+        return at - runStart;
     }
 
     qsizetype Escape(qsizetype offset) {
@@ -188,7 +193,8 @@ private:
         at += 4;
         if (code >= 0xD800 && code <= 0xDFFF)
             return Fail(), 0;
-        return Put(offset, EncodeWindows1252(code));
+        // The only way a NUL gets into a plain text, which must hold none.
+        return Put(offset, code == 0 ? ' ' : EncodeWindows1252(code));
     }
 
     static int HexDigit(unsigned char c) {
@@ -240,11 +246,13 @@ private:
     const unsigned char* at;
     const unsigned char* end;
     char* sink = nullptr;
+    bool wholeBlocks = false;
     bool failed = false;
 };
 
 // One look at the members: the op's value, and whether the form is plain.
-// The chat text is written to the front of textOut unless that is null.
+// The chat text is written to the front of textOut, which holds as many
+// bytes as the line.
 bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
     PlainScanner scan(line);
     if (!scan.Take('{') || scan.Peek('}'))
@@ -261,7 +269,7 @@ bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
             if (opLength == 4)
                 PlainScanner(probe).String(op);
         } else if (key == "text" && *textLength < 0) {
-            *textLength = scan.String(textOut);
+            *textLength = scan.String(textOut, true);
         } else if (key == "op" || key == "text") {
             return false; // which of two would count is the parser's affair
         } else {
@@ -276,16 +284,17 @@ bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
 
 } // namespace
 
-// The line is looked at once to be sure of its form, then decoded in its
-// own storage: a frame of megabytes needs no second buffer, whose fresh
-// memory would cost more than the second look.
+// One pass checks the form and decodes into storage of the line's size: a
+// second look at a frame of megabytes costs more than the memory, which
+// the heap hands out again press after press. The line stays whole for
+// the general way until the form is known, and is let go before the text
+// goes on.
 std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
+    QByteArray text(line.size(), Qt::Uninitialized);
     qsizetype length = 0;
-    if (!ScanTextFrame(line, nullptr, &length))
+    if (!ScanTextFrame(line, text.data(), &length))
         return std::nullopt;
-    QByteArray text = std::exchange(line, QByteArray());
-    char* front = text.data();
-    ScanTextFrame(text, front, &length);
+    line = QByteArray();
     text.truncate(length);
     return text;
 }

@@ -48,12 +48,12 @@ namespace {
 // The tally that Count Down would make of the table's answers now, made on
 // a copy of the table, so that the game's own tally stays empty till then.
 QList<TallyEntry> TallyNow(const GameState& state, const KeptTexts& kept) {
-    const auto scratch = std::make_unique<GameState>();
-    std::copy_n(state.players.begin(), state.playerCount + 1, scratch->players.begin());
-    scratch->playerCount = state.playerCount;
-    TallyAnswers(*scratch, kept);
-    const auto first = scratch->answerTally.begin() + 1;
-    return QList<TallyEntry>(first, first + scratch->tallyPointer);
+    GameState scratch;
+    std::copy_n(state.players.begin(), state.playerCount + 1, scratch.players.begin());
+    scratch.playerCount = state.playerCount;
+    TallyAnswers(scratch, kept);
+    const auto first = scratch.answerTally.begin() + 1;
+    return QList<TallyEntry>(first, first + scratch.tallyPointer);
 }
 
 void AddPlayers(const GameState& state, QList<BoardGroup>& groups,
@@ -91,20 +91,31 @@ QList<BoardGroup> BuildGroups(const QList<TallyEntry>& texts, TextGroups joins,
     return built;
 }
 
+template <typename Value> void KeepIfSame(Value& kept, Value now) {
+    if (kept != now)
+        kept = std::move(now);
+}
+
 } // namespace
 
+// What was there stays where the board has not changed: a press of Get
+// Answers then leaves nothing new on the heap, where it would stand in the
+// way of the next press's chat text.
 void AnswerBoard::Update(const GameState& state) {
     const QList<TallyEntry> texts = TallyNow(state, {});
     QHash<QString, int> groupOfText;
     QList<BoardGroup> built = BuildGroups(texts, JoinTexts(texts), groupOfText);
     AddPlayers(state, built, groupOfText);
-    kept.clear();
+    KeptTexts nowKept;
     for (BoardGroup& group : built)
-        Settle(group);
-    groups.clear();
-    for (const TallyEntry& entry : TallyNow(state, kept))
-        groups.append(built[groupOfText.value(entry.answer)]);
-    Suggest();
+        Settle(group, nowKept);
+    QList<BoardGroup> ordered;
+    for (const TallyEntry& entry : TallyNow(state, nowKept))
+        ordered.append(built[groupOfText.value(entry.answer)]);
+    const QList<BoardSuggestion> nowSuggested = Suggest(ordered);
+    KeepIfSame(kept, std::move(nowKept));
+    KeepIfSame(groups, std::move(ordered));
+    KeepIfSame(suggestions, nowSuggested);
 }
 
 TextGroups AnswerBoard::JoinTexts(const QList<TallyEntry>& texts) {
@@ -134,7 +145,7 @@ TextGroups AnswerBoard::JoinTexts(const QList<TallyEntry>& texts) {
 
 // The kept text, chosen by the host or else the first in tally order, and
 // who made the group.
-void AnswerBoard::Settle(BoardGroup& group) {
+void AnswerBoard::Settle(BoardGroup& group, KeptTexts& keptTexts) const {
     const auto chosen =
         std::find_if(group.answers.begin(), group.answers.end(),
                      [this](const BoardAnswer& answer) { return grouping.IsChosen(answer.text); });
@@ -148,7 +159,7 @@ void AnswerBoard::Settle(BoardGroup& group) {
                                             : GroupMaker::Rule;
     for (const BoardAnswer& answer : group.answers) {
         if (answer.text != group.kept)
-            kept.insert(answer.text, group.kept);
+            keptTexts.insert(answer.text, group.kept);
     }
 }
 
@@ -166,15 +177,16 @@ LookAlikeRule AnswerBoard::RuleBetween(const BoardGroup& first, const BoardGroup
     return LookAlikeRule::None;
 }
 
-void AnswerBoard::Suggest() {
-    suggestions.clear();
-    for (int first = 0; first < groups.size(); ++first) {
-        for (int second = first + 1; second < groups.size(); ++second) {
-            if (const LookAlikeRule rule = RuleBetween(groups[first], groups[second]);
+QList<BoardSuggestion> AnswerBoard::Suggest(const QList<BoardGroup>& board) {
+    QList<BoardSuggestion> found;
+    for (int first = 0; first < board.size(); ++first) {
+        for (int second = first + 1; second < board.size(); ++second) {
+            if (const LookAlikeRule rule = RuleBetween(board[first], board[second]);
                 rule != LookAlikeRule::None)
-                suggestions.append({first, second, rule});
+                found.append({first, second, rule});
         }
     }
+    return found;
 }
 
 const LookAlikeForms& AnswerBoard::FormsOf(const QString& text) {

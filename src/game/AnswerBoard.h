@@ -22,6 +22,8 @@ struct BoardAnswer {
     QString text;
     qint16 count = 0;
     QStringList players;
+
+    friend bool operator==(const BoardAnswer&, const BoardAnswer&) = default;
 };
 
 enum class GroupMaker { None, Host, Rule };
@@ -32,6 +34,8 @@ struct BoardGroup {
     QStringList players;        // in table order
     QList<BoardAnswer> answers; // in tally order, the kept text among them
     GroupMaker madeBy = GroupMaker::None;
+
+    friend bool operator==(const BoardGroup&, const BoardGroup&) = default;
 };
 
 // Two groups that are probably one answer, by the first rule that says so.
@@ -39,6 +43,8 @@ struct BoardSuggestion {
     int first = 0; // indexes into the groups, first below second
     int second = 0;
     LookAlikeRule rule = LookAlikeRule::None;
+
+    friend bool operator==(const BoardSuggestion&, const BoardSuggestion&) = default;
 };
 
 // The answers of the open question as Count Down will tally them: in
@@ -68,8 +74,8 @@ public:
 
 private:
     TextGroups JoinTexts(const QList<TallyEntry>& texts);
-    void Settle(BoardGroup& group);
-    void Suggest();
+    void Settle(BoardGroup& group, KeptTexts& keptTexts) const;
+    QList<BoardSuggestion> Suggest(const QList<BoardGroup>& board);
     LookAlikeRule RuleBetween(const BoardGroup& first, const BoardGroup& second);
     const LookAlikeForms& FormsOf(const QString& text);
     QStringList TextsOf(int group) const;

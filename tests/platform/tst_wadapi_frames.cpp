@@ -60,6 +60,42 @@ private slots:
         QCOMPARE(decoded.text, general.text);
     }
 
+    // Long texts are looked at sixteen bytes at a time: each escape, and
+    // each flaw, at every place in and around a block gives what the
+    // general way gives.
+    void escapesAndFlawsAnywhereInALongText_data() {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("line end") << QByteArray("\\r\\n") << true;
+        QTest::newRow("quote") << QByteArray("\\\"") << true;
+        QTest::newRow("backslash") << QByteArray("\\\\") << true;
+        QTest::newRow("two line ends") << QByteArray("\\r\\n\\r\\n") << true;
+        QTest::newRow("backslash then n") << QByteArray("\\\\n") << true;
+        QTest::newRow("unicode") << QByteArray("\\u00e9\\u0000") << true;
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9\\t") << true;
+        QTest::newRow("unknown escape") << QByteArray("\\r\\x") << false;
+        QTest::newRow("bad hex") << QByteArray("\\u00g9") << false;
+        QTest::newRow("raw control") << QByteArray("\\r\x01") << false;
+        QTest::newRow("raw line feed") << QByteArray("\\n\x0a") << false;
+        QTest::newRow("lone quote") << QByteArray("\\r\\n\"") << false;
+    }
+    void escapesAndFlawsAnywhereInALongText() {
+        QFETCH(QByteArray, piece);
+        QFETCH(bool, plain);
+        for (int before = 0; before <= 40; ++before) {
+            const QByteArray line = "{\"op\":\"text\",\"text\":\"" + QByteArray(before, 'a') +
+                                    piece + QByteArray(40, 'b') + piece + "c\"}";
+            QByteArray taken = line;
+            const std::optional<QByteArray> decoded = wadapi::DecodePlainTextFrame(taken);
+            QVERIFY2(decoded.has_value() == plain, line.constData());
+            const IncomingFrame general = wadapi::DecodeIncomingFrameGenerally(line);
+            if (plain)
+                QCOMPARE(*decoded, general.text);
+            else
+                QCOMPARE(taken, line);
+        }
+    }
+
     void linesAcrossReads() {
         wadapi::FrameReader frames(64);
         QByteArray line;
