@@ -105,44 +105,86 @@ private:
         return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
     }
 
-    // Moves `at` to the first byte that ends a plain run (a quote, a
-    // backslash, a byte below 0x20 or from 0x80 on), or to `end`, sixteen
-    // bytes at a time where the processor allows, and copies the run to
-    // the sink at offset. A sink with room takes each block as it is looked
-    // at, which costs no call per run: what lands past the run is written
-    // over later.
+#if defined(__SSE2__)
+    // The bytes that end a plain run: a quote, a backslash, a byte below
+    // 0x20 or from 0x80 on (compared as signed, those are below 0x20 too).
+    static int SpecialBytes(__m128i bytes) {
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+        return _mm_movemask_epi8(special);
+    }
+#endif
+
+    // Moves `at` to the first byte that ends a plain run, or to `end`, and
+    // copies the run to the sink at offset; gives how many bytes went out.
     qsizetype CopyPlainRun(qsizetype offset) {
         const unsigned char* const runStart = at;
-        const unsigned char* copied = runStart; // what lies before it is in the sink
 #if defined(__SSE2__)
-        char* const blocksOut = wholeBlocks ? sink + offset : nullptr;
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i backslash = _mm_set1_epi8('\\');
-        const __m128i space = _mm_set1_epi8(0x20);
+        if (wholeBlocks)
+            return CopyInBlocks(sink + offset);
         for (; end - at >= 16; at += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            if (blocksOut)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(blocksOut + (at - runStart)), bytes);
-            // Compared as signed, the bytes from 0x80 on are below 0x20 too.
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-                _mm_cmplt_epi8(bytes, space));
-            if (const int mask = _mm_movemask_epi8(special)) {
-                at += __builtin_ctz(unsigned(mask));
+            if (const int special =
+                    SpecialBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)))) {
+                at += __builtin_ctz(unsigned(special));
                 break;
             }
         }
-        if (blocksOut)
-            copied = at;
 #endif
+        return CopyRest(offset, runStart);
+    }
+
+    // Goes on to the end of the run and copies it from runStart on.
+    qsizetype CopyRest(qsizetype offset, const unsigned char* runStart) {
         while (at != end && IsPlain(*at))
             ++at;
-        if (sink && copied != at)
-            std::memcpy(sink + offset + (copied - runStart), copied, size_t(at - copied));
+        if (sink && at != runStart)
+            std::memcpy(sink + offset, runStart, size_t(at - runStart));
         return at - runStart;
     }
 
+#if defined(__SSE2__)
+    // A sink with room for the line takes each block of sixteen as it is
+    // looked at, which costs no call per run: what lands past the run is
+    // written over later. The chat text's line ends are taken on the way.
+    qsizetype CopyInBlocks(char* out) {
+        qsizetype length = 0;
+        while (end - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), bytes);
+            const int special = SpecialBytes(bytes);
+            if (special == 0) {
+                at += 16;
+                length += 16;
+                continue;
+            }
+            const int plain = __builtin_ctz(unsigned(special));
+            at += plain;
+            length += plain;
+            if (!TakeLineEnd(out + length))
+                return length;
+            length += 2;
+        }
+        return length + CopyRest(out - sink + length, at);
+    }
+#endif
+
+    // The chat text's line end is escaped as a pair: both are taken at once.
+    bool TakeLineEnd(char* out) {
+        if (end - at < 4 || std::memcmp(at, "\\r\\n", 4) != 0)
+            return false;
+        if (out) {
+            out[0] = '\r';
+            out[1] = '\n';
+        }
+        at += 4;
+        return true;
+    }
+
     qsizetype Escape(qsizetype offset) {
+        if (TakeLineEnd(sink ? sink + offset : nullptr))
+            return 2;
         if (end - at < 2)
             return Fail(), 0;
         const unsigned char kind = at[1];
@@ -159,7 +201,7 @@ private:
         case 'n':
             return Put(offset, '\n');
         case 'r':
-            return CarriageReturn(offset);
+            return Put(offset, '\r');
         case 't':
             return Put(offset, '\t');
         case 'u':
@@ -167,15 +209,6 @@ private:
         default:
             return Fail(), 0;
         }
-    }
-
-    // The chat text's line end is escaped as a pair: both are taken at once.
-    qsizetype CarriageReturn(qsizetype offset) {
-        Put(offset, '\r');
-        if (end - at < 2 || at[0] != '\\' || at[1] != 'n')
-            return 1;
-        at += 2;
-        return 1 + Put(offset + 1, '\n');
     }
 
     // Four hex digits of a character of the basic plane; surrogates go the
