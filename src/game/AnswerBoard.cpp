@@ -56,6 +56,26 @@ QList<TallyEntry> TallyNow(const GameState& state, const KeptTexts& kept) {
     return QList<TallyEntry>(first, first + scratch.tallyPointer);
 }
 
+struct ComparedText {
+    const LookAlikeForms* forms;
+    bool keptApart;
+};
+
+// Texts that the host split off the rule's group are not offered again.
+LookAlikeRule RuleBetween(const std::vector<ComparedText>& first,
+                          const std::vector<ComparedText>& second) {
+    for (const ComparedText& a : first) {
+        for (const ComparedText& b : second) {
+            if (a.keptApart && b.keptApart)
+                continue;
+            if (const LookAlikeRule rule = LookAlike(*a.forms, *b.forms);
+                rule != LookAlikeRule::None)
+                return rule;
+        }
+    }
+    return LookAlikeRule::None;
+}
+
 void AddPlayers(const GameState& state, QList<BoardGroup>& groups,
                 const QHash<QString, int>& groupOfText) {
     for (int p = 1; p <= state.playerCount; ++p) {
@@ -163,25 +183,23 @@ void AnswerBoard::Settle(BoardGroup& group, KeptTexts& keptTexts) const {
     }
 }
 
-// Texts that the host split off the rule's group are not offered again.
-LookAlikeRule AnswerBoard::RuleBetween(const BoardGroup& first, const BoardGroup& second) {
-    for (const BoardAnswer& a : first.answers) {
-        for (const BoardAnswer& b : second.answers) {
-            if (grouping.IsKeptApart(a.text) && grouping.IsKeptApart(b.text))
-                continue;
-            if (const LookAlikeRule rule = LookAlike(FormsOf(a.text), FormsOf(b.text));
-                rule != LookAlikeRule::None)
-                return rule;
-        }
-    }
-    return LookAlikeRule::None;
-}
-
+// Every pair of groups is compared: their texts are looked up once.
 QList<BoardSuggestion> AnswerBoard::Suggest(const QList<BoardGroup>& board) {
+    for (const BoardGroup& group : board) {
+        for (const BoardAnswer& answer : group.answers)
+            FormsOf(answer.text);
+    }
+    // The cache takes no text from here on, so what it holds stays in place.
+    std::vector<std::vector<ComparedText>> texts(size_t(board.size()));
+    for (int group = 0; group < board.size(); ++group) {
+        for (const BoardAnswer& answer : board[group].answers)
+            texts[size_t(group)].push_back(
+                {&*forms.constFind(answer.text), grouping.IsKeptApart(answer.text)});
+    }
     QList<BoardSuggestion> found;
     for (int first = 0; first < board.size(); ++first) {
         for (int second = first + 1; second < board.size(); ++second) {
-            if (const LookAlikeRule rule = RuleBetween(board[first], board[second]);
+            if (const LookAlikeRule rule = RuleBetween(texts[size_t(first)], texts[size_t(second)]);
                 rule != LookAlikeRule::None)
                 found.append({first, second, rule});
         }

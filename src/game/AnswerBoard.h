@@ -76,7 +76,6 @@ private:
     TextGroups JoinTexts(const QList<TallyEntry>& texts);
     void Settle(BoardGroup& group, KeptTexts& keptTexts) const;
     QList<BoardSuggestion> Suggest(const QList<BoardGroup>& board);
-    LookAlikeRule RuleBetween(const BoardGroup& first, const BoardGroup& second);
     const LookAlikeForms& FormsOf(const QString& text);
     QStringList TextsOf(int group) const;
 

@@ -117,23 +117,31 @@ bool IsTypo(QStringView a, QStringView b) {
     return qMax(a.size(), b.size()) >= 5 && !HoldsDigit(a) && !HoldsDigit(b) && OneEditApart(a, b);
 }
 
-// The same words but one, and that one a typo of the other.
+QStringView WordAround(QStringView text, qsizetype start, qsizetype differs) {
+    const qsizetype end = text.indexOf(u' ', differs);
+    return text.sliced(start, (end < 0 ? text.size() : end) - start);
+}
+
+// The same words but one, and that one a typo of the other: what differs
+// lies between the texts' common start and common end, inside one word.
+// Compared in place, as the board compares every pair of its answers.
 bool OneWordMistyped(const QString& a, const QString& b) {
     if (qAbs(a.size() - b.size()) > 1)
         return false;
-    const QList<QStringView> wordsA = QStringView(a).split(u' ');
-    const QList<QStringView> wordsB = QStringView(b).split(u' ');
-    if (wordsA.size() != wordsB.size())
+    const qsizetype shorter = qMin(a.size(), b.size());
+    qsizetype start = 0;
+    while (start < shorter && a[start] == b[start])
+        ++start;
+    qsizetype tail = 0;
+    while (tail < shorter - start && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    const QStringView middleA = QStringView(a).sliced(start, a.size() - tail - start);
+    const QStringView middleB = QStringView(b).sliced(start, b.size() - tail - start);
+    if ((middleA.isEmpty() && middleB.isEmpty()) || middleA.contains(u' ') ||
+        middleB.contains(u' '))
         return false;
-    qsizetype mistyped = -1;
-    for (qsizetype i = 0; i < wordsA.size(); ++i) {
-        if (wordsA[i] == wordsB[i])
-            continue;
-        if (mistyped >= 0)
-            return false;
-        mistyped = i;
-    }
-    return mistyped >= 0 && IsTypo(wordsA[mistyped], wordsB[mistyped]);
+    const qsizetype wordStart = QStringView(a).first(start).lastIndexOf(u' ') + 1;
+    return IsTypo(WordAround(a, wordStart, start), WordAround(b, wordStart, start));
 }
 
 struct Rule {
