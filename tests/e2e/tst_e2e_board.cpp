@@ -1,7 +1,6 @@
 #include "GameLogText.h"
+#include "QuietRoomGame.h"
 #include "RoomTranscript.h"
-#include "platform/RoomProcess.h"
-#include "support/LiveProgram.h"
 
 #include "codec/Windows1252.h"
 #include "game/GameState.h"
@@ -62,21 +61,11 @@ QByteArray QuestionBlock(const QStringList& tally, const QList<Logged>& players)
 
 // A question of look-alike answers against the real room, grouped on the
 // answers board or not, and what the room, the log and the scores show.
-class tst_E2eBoard : public QObject, LiveProgram {
+class tst_E2eBoard : public QObject, QuietRoomGame {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<RoomProcess> room;
     QTimer boxWatch;
     QStringList boxes;
-
-    QString QuestionFile() const { return folder->filePath(u"questions.txt"_s); }
-
-    void OpenProgram() {
-        BuildProgram(folder->path());
-        window->SetFileChooser([this](const QString&) { return QuestionFile(); });
-        StartProgram();
-    }
 
     void Click(QPushButton* button) {
         QVERIFY(button);
@@ -150,24 +139,9 @@ private slots:
 
     void init() {
         boxes.clear();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QFile questions(QuestionFile());
-        QVERIFY(questions.open(QIODevice::WriteOnly));
-        questions.write(ToWindows1252(kQuestion + u"\r\n"_s));
-        questions.close();
-        room = std::make_unique<RoomProcess>();
-        QVERIFY(room->Start({u"--bots"_s, u"0"_s}));
-        qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
-        qputenv("WADAPI_TIMEOUT_MS", "2000");
-        OpenProgram();
+        OpenGame(ToWindows1252(kQuestion + u"\r\n"_s));
     }
-
-    void cleanup() {
-        CloseProgram();
-        room.reset();
-        folder.reset();
-    }
+    void cleanup() { CloseGame(); }
 
     // Without a grouping, the room, the log and the scores are what they
     // have always been, to the byte.

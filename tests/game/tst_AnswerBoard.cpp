@@ -1,3 +1,4 @@
+#include "support/BoardGroups.h"
 #include "support/GivenPlayers.h"
 
 #include "game/AnswerBoard.h"
@@ -49,26 +50,11 @@ QStringList Suggested(const AnswerBoard& board) {
     return lines;
 }
 
-int GroupOf(const AnswerBoard& board, const QString& kept) {
-    for (int group = 0; group < board.Groups().size(); ++group) {
-        if (board.Groups()[group].kept == kept)
-            return group;
-    }
-    return -1;
-}
-
 void Join(AnswerBoard& board, const GameState& state, const QStringList& kept) {
     QList<int> groups;
     for (const QString& text : kept)
         groups << GroupOf(board, text);
     board.SameAnswer(state, groups);
-}
-
-QStringList AnswersOf(const GameState& state) {
-    QStringList answers;
-    for (int p = 1; p <= state.playerCount; ++p)
-        answers << state.players[p].answer;
-    return answers;
 }
 
 } // namespace

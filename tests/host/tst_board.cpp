@@ -1,3 +1,4 @@
+#include "support/BoardGroups.h"
 #include "support/HostGame.h"
 
 #include "files/LookAlikeOption.h"
@@ -30,14 +31,6 @@ QStringList KeptTextsOf(const AnswerBoard& board) {
     for (const BoardGroup& group : board.Groups())
         kept << group.kept + u'=' + QString::number(group.count);
     return kept;
-}
-
-int GroupOf(const AnswerBoard& board, const QString& kept) {
-    for (int group = 0; group < board.Groups().size(); ++group) {
-        if (board.Groups()[group].kept == kept)
-            return group;
-    }
-    return -1;
 }
 
 } // namespace
