@@ -3,6 +3,7 @@
 #include "codec/Windows1252.h"
 
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,11 +14,20 @@ namespace {
 
 using quorvel::EncodeWindows1252;
 
+// Where a string decoded in place lies in its line: its bytes from start
+// on, and the line as it came from intactFrom on.
+struct InPlace {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype intactFrom = 0;
+};
+
 // A scan over one line; any step off the plain form stops it for good.
 class PlainScanner {
 public:
-    explicit PlainScanner(QByteArrayView line)
-        : at(reinterpret_cast<const unsigned char*>(line.data())), end(at + line.size()) {}
+    PlainScanner(char* line, qsizetype size)
+        : writable(line), lineStart(reinterpret_cast<const unsigned char*>(line)), at(lineStart),
+          end(at + size) {}
 
     bool Failed() const { return failed; }
     bool AtEnd() {
@@ -56,26 +66,48 @@ public:
     }
 
     // A string value in Windows-1252, written to destination unless that
-    // is null; its length, or -1 off the plain form. The bytes out never
-    // outnumber the bytes in; a destination that holds as many bytes as
-    // the line takes the value sixteen bytes at a time.
-    qsizetype String(char* destination, bool roomForTheLine = false) {
+    // is null; its length, or -1 off the plain form.
+    qsizetype String(char* destination = nullptr) {
         if (!Take('"'))
             return -1;
         sink = destination;
-        wholeBlocks = destination && roomForTheLine;
-        qsizetype length = 0;
+        inPlace = false;
+        return Decode();
+    }
+
+    // The same over the value's own bytes from its first one on, which the
+    // bytes out never outrun; Written() tells what it wrote over.
+    qsizetype StringInPlace() {
+        SkipSpace();
+        sink = writable + (at - lineStart);
+        inPlace = true;
+        written = 0;
+        element = at;
+        if (!Take('"'))
+            return -1;
+        sink = writable + (at - lineStart);
+        return Decode();
+    }
+
+    InPlace Written() const { return {sink - writable, written, element - lineStart}; }
+
+private:
+    // Each element starts where the one before ended; a failure leaves the
+    // line as it came from the element on.
+    qsizetype Decode() {
+        written = 0;
         while (!failed) {
-            length += CopyPlainRun(length);
+            written += CopyPlainRun(written);
+            element = at;
             if (at == end) {
                 Fail();
             } else if (*at == '"') {
                 ++at;
-                return length;
+                return written;
             } else if (*at == '\\') {
-                length += Escape(length);
+                written += Escape(written);
             } else if (*at >= 0x80) {
-                length += Utf8(length);
+                written += Utf8(written);
             } else {
                 Fail(); // a raw control character
             }
@@ -83,7 +115,6 @@ public:
         return -1;
     }
 
-private:
     bool Fail() {
         failed = true;
         at = end;
@@ -122,7 +153,9 @@ private:
     qsizetype CopyPlainRun(qsizetype offset) {
         const unsigned char* const runStart = at;
 #if defined(__SSE2__)
-        if (wholeBlocks)
+        // In place, a block may be stored whole where it lands behind what
+        // is still to be read.
+        if (inPlace && reinterpret_cast<const unsigned char*>(sink + offset) + 16 <= at)
             return CopyInBlocks(sink + offset);
         for (; end - at >= 16; at += 16) {
             if (const int special =
@@ -135,19 +168,21 @@ private:
         return CopyRest(offset, runStart);
     }
 
-    // Goes on to the end of the run and copies it from runStart on.
+    // Goes on to the end of the run and copies it from runStart on; in
+    // place, a run that has not moved stays where it is.
     qsizetype CopyRest(qsizetype offset, const unsigned char* runStart) {
         while (at != end && IsPlain(*at))
             ++at;
-        if (sink && at != runStart)
-            std::memcpy(sink + offset, runStart, size_t(at - runStart));
+        char* const out = sink ? sink + offset : nullptr;
+        if (out && at != runStart && reinterpret_cast<const unsigned char*>(out) != runStart)
+            std::memmove(out, runStart, size_t(at - runStart));
         return at - runStart;
     }
 
 #if defined(__SSE2__)
-    // A sink with room for the line takes each block of sixteen as it is
-    // looked at, which costs no call per run: what lands past the run is
-    // written over later. The chat text's line ends are taken on the way.
+    // Each block of sixteen is stored as it is looked at, which costs no
+    // call per run: what lands past the run is written over later. The
+    // chat text's line ends are taken on the way.
     qsizetype CopyInBlocks(char* out) {
         qsizetype length = 0;
         while (end - at >= 16) {
@@ -276,59 +311,118 @@ private:
         return Put(offset, EncodeWindows1252(code));
     }
 
+    char* writable;
+    const unsigned char* lineStart;
     const unsigned char* at;
     const unsigned char* end;
     char* sink = nullptr;
-    bool wholeBlocks = false;
+    bool inPlace = false;
+    qsizetype written = 0;
+    const unsigned char* element = nullptr; // where the element being read began
     bool failed = false;
 };
 
+struct TextScan {
+    bool plain = false;
+    bool textDecoded = false; // in place, whether or not the form is plain
+    InPlace text;
+};
+
 // One look at the members: the op's value, and whether the form is plain.
-// The chat text is written to the front of textOut, which holds as many
-// bytes as the line.
-bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
-    PlainScanner scan(line);
+// The chat text is decoded in place.
+TextScan ScanTextFrame(char* line, qsizetype size) {
+    PlainScanner scan(line, size);
+    TextScan found;
     if (!scan.Take('{') || scan.Peek('}'))
-        return false;
+        return found;
     char op[8];
     qsizetype opLength = -1;
-    *textLength = -1;
+    qsizetype textLength = -1;
     do {
         const QByteArrayView key = scan.Key();
         scan.Take(':');
         if (key == "op" && opLength < 0) {
             const PlainScanner probe = scan;
-            opLength = scan.String(nullptr);
+            opLength = scan.String();
             if (opLength == 4)
                 PlainScanner(probe).String(op);
-        } else if (key == "text" && *textLength < 0) {
-            *textLength = scan.String(textOut, true);
+        } else if (key == "text" && !found.textDecoded) {
+            textLength = scan.StringInPlace();
+            found.textDecoded = true;
+            found.text = scan.Written();
         } else if (key == "op" || key == "text") {
-            return false; // which of two would count is the parser's affair
+            return found; // which of two would count is the parser's affair
         } else {
-            scan.String(nullptr);
+            scan.String();
         }
         if (scan.Failed())
-            return false;
+            return found;
     } while (scan.Peek(',') && scan.Take(','));
-    return scan.Take('}') && scan.AtEnd() && *textLength >= 0 &&
-           QByteArrayView(op, opLength == 4 ? 4 : 0) == "text";
+    found.plain = scan.Take('}') && scan.AtEnd() && textLength >= 0 &&
+                  QByteArrayView(op, opLength == 4 ? 4 : 0) == "text";
+    return found;
+}
+
+void AppendJsonEscape(QByteArray& json, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char* shortForm = byte == '"'    ? "\\\""
+                            : byte == '\\' ? "\\\\"
+                            : byte == '\b' ? "\\b"
+                            : byte == '\f' ? "\\f"
+                            : byte == '\n' ? "\\n"
+                            : byte == '\r' ? "\\r"
+                            : byte == '\t' ? "\\t"
+                                           : nullptr;
+    if (shortForm)
+        json += shortForm;
+    else
+        json += QByteArray("\\u00") + kHex[byte >> 4] + kHex[byte & 0xF];
+}
+
+// Decoded bytes as a JSON text again, which the general way reads as it
+// read the text they came from, and which is no longer than that text:
+// each byte came from at least as many.
+QByteArray AsJsonText(QByteArrayView decoded) {
+    QByteArray json;
+    for (const char byte : decoded) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (unit < 0x20 || unit == '"' || unit == '\\')
+            AppendJsonEscape(json, unit);
+        else if (unit < 0x80)
+            json += byte;
+        else
+            json += quorvel::FromWindows1252(QByteArrayView(&byte, 1)).toUtf8();
+    }
+    return json;
+}
+
+// The text that the scan decoded in place is written back as JSON, so the
+// general way reads the line as it came.
+void Restore(QByteArray& line, const InPlace& text) {
+    const QByteArray json = AsJsonText(QByteArrayView(line).sliced(text.start, text.length));
+    char* const data = line.data();
+    std::memcpy(data + text.start, json.constData(), size_t(json.size()));
+    const qsizetype rest = line.size() - text.intactFrom;
+    std::memmove(data + text.start + json.size(), data + text.intactFrom, size_t(rest));
+    line.truncate(text.start + json.size() + rest);
 }
 
 } // namespace
 
-// One pass checks the form and decodes into storage of the line's size: a
-// second look at a frame of megabytes costs more than the memory, which
-// the heap hands out again press after press. The line stays whole for
-// the general way until the form is known, and is let go before the text
-// goes on.
+// One pass checks the form and decodes the text in its own place in the
+// line, which needs no second buffer: fresh memory for a frame of
+// megabytes costs more than the pass. Taking the line's front off moves no
+// byte.
 std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
-    QByteArray text(line.size(), Qt::Uninitialized);
-    qsizetype length = 0;
-    if (!ScanTextFrame(line, text.data(), &length))
+    const TextScan scan = ScanTextFrame(line.data(), line.size());
+    if (!scan.plain) {
+        if (scan.textDecoded)
+            Restore(line, scan.text);
         return std::nullopt;
-    line = QByteArray();
-    text.truncate(length);
+    }
+    QByteArray text = std::exchange(line, QByteArray());
+    text.truncate(scan.text.start + scan.text.length);
+    text.remove(0, scan.text.start);
     return text;
 }
 

@@ -89,11 +89,41 @@ private slots:
             const std::optional<QByteArray> decoded = wadapi::DecodePlainTextFrame(taken);
             QVERIFY2(decoded.has_value() == plain, line.constData());
             const IncomingFrame general = wadapi::DecodeIncomingFrameGenerally(line);
-            if (plain)
+            if (plain) {
                 QCOMPARE(*decoded, general.text);
-            else
-                QCOMPARE(taken, line);
+            } else {
+                const IncomingFrame left = wadapi::DecodeIncomingFrameGenerally(taken);
+                QCOMPARE(left.kind, general.kind);
+                QCOMPARE(left.text, general.text);
+            }
         }
+    }
+
+    // A frame found off the plain form after its text was decoded in place
+    // gets that text back as JSON: the general way reads it as it came.
+    void aLineLeftReadsTheGeneralWayAsItCame_data() {
+        const QByteArray text = QByteArray(20, 'a') + "\\r\\n\xc3\xa9\\u00e9\\\"\\\\\\/\\t" +
+                                "\xe2\x82\xac\\u0000\\b\\f\xc2\x81\\u0001" + QByteArray(30, 'b') +
+                                "\\r\\n";
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a surrogate behind it")
+            << "{\"op\":\"text\",\"text\":\"" + text + "\\ud83d\\ude00" + text + "\"}";
+        QTest::newRow("a number after it") << "{\"text\":\"" + text + "\",\"op\":\"text\",\"n\":1}";
+        QTest::newRow("the text twice")
+            << "{\"text\":\"" + text + "\",\"op\":\"text\",\"text\":\"" + text + "x\"}";
+        QTest::newRow("a character beyond the plane in it")
+            << "{\"op\":\"text\",\"text\":\"" + text + "\xf0\x9f\x98\x80\\udfff\"}";
+    }
+    void aLineLeftReadsTheGeneralWayAsItCame() {
+        QFETCH(QByteArray, line);
+        QByteArray taken = line;
+        QVERIFY(!wadapi::DecodePlainTextFrame(taken).has_value());
+        const IncomingFrame came = wadapi::DecodeIncomingFrameGenerally(line);
+        const IncomingFrame left = wadapi::DecodeIncomingFrameGenerally(taken);
+        QCOMPARE(came.kind, IncomingFrame::Kind::Text);
+        QCOMPARE(left.kind, came.kind);
+        QCOMPARE(left.text, came.text);
+        QVERIFY(taken.size() <= line.size());
     }
 
     void linesAcrossReads() {
