@@ -111,6 +111,27 @@ QList<BoardGroup> BuildGroups(const QList<TallyEntry>& texts, TextGroups joins,
     return built;
 }
 
+bool TableIs(const QStringList& read, const GameState& state) {
+    if (read.size() != 2 * state.playerCount)
+        return false;
+    for (int p = 1; p <= state.playerCount; ++p) {
+        if (read[2 * p - 2] != state.players[p].name || read[2 * p - 1] != state.players[p].answer)
+            return false;
+    }
+    return true;
+}
+
+QString OwnCopy(const QString& text) {
+    return QString(text.constData(), text.size());
+}
+
+QStringList OwnCopyOfTable(const GameState& state) {
+    QStringList read;
+    for (int p = 1; p <= state.playerCount; ++p)
+        read << OwnCopy(state.players[p].name) << OwnCopy(state.players[p].answer);
+    return read;
+}
+
 template <typename Value> void KeepIfSame(Value& kept, Value now) {
     if (kept != now)
         kept = std::move(now);
@@ -122,6 +143,14 @@ template <typename Value> void KeepIfSame(Value& kept, Value now) {
 // Answers then leaves nothing new on the heap, where it would stand in the
 // way of the next press's chat text.
 void AnswerBoard::Update(const GameState& state) {
+    if (readTableCurrent && TableIs(readTable, state))
+        return;
+    Rebuild(state);
+    readTable = OwnCopyOfTable(state);
+    readTableCurrent = true;
+}
+
+void AnswerBoard::Rebuild(const GameState& state) {
     const QList<TallyEntry> texts = TallyNow(state, {});
     QHash<QString, int> groupOfText;
     QList<BoardGroup> built = BuildGroups(texts, JoinTexts(texts), groupOfText);
@@ -225,6 +254,16 @@ QStringList AnswerBoard::TextsOf(int group) const {
 
 // Kept under the text of the largest group, the first in tally order on a
 // tie, whatever the answers do later.
+void AnswerBoard::UpdateAfterChange(const GameState& state) {
+    readTableCurrent = false;
+    Update(state);
+}
+
+void AnswerBoard::SetCountLookAlikeAsOne(bool on) {
+    lookAlikeAsOne = on;
+    readTableCurrent = false;
+}
+
 void AnswerBoard::SameAnswer(const GameState& state, QList<int> chosenGroups) {
     chosenGroups.removeIf([this](int group) { return group < 0 || group >= groups.size(); });
     std::sort(chosenGroups.begin(), chosenGroups.end());
@@ -238,19 +277,19 @@ void AnswerBoard::SameAnswer(const GameState& state, QList<int> chosenGroups) {
         }
         grouping.Join(texts, groups[largest].kept);
     }
-    Update(state);
+    UpdateAfterChange(state);
 }
 
 void AnswerBoard::Split(const GameState& state, int group) {
     grouping.Split(TextsOf(group));
-    Update(state);
+    UpdateAfterChange(state);
 }
 
 void AnswerBoard::KeepText(const GameState& state, int group, const QString& text) {
     const QStringList texts = TextsOf(group);
     if (texts.contains(text))
         grouping.Keep(texts, text);
-    Update(state);
+    UpdateAfterChange(state);
 }
 
 void AnswerBoard::Clear() {
@@ -259,6 +298,8 @@ void AnswerBoard::Clear() {
     suggestions.clear();
     kept.clear();
     forms.clear();
+    readTable.clear();
+    readTableCurrent = false;
 }
 
 } // namespace quorvel

@@ -52,7 +52,8 @@ struct BoardSuggestion {
 // look-alike answers as one, as the sure look-alike rules group them.
 class AnswerBoard {
 public:
-    // Reads the player table and never changes it.
+    // Reads the player table and never changes it. A table as it was at
+    // the last update leaves the board as it is.
     void Update(const GameState& state);
 
     const QList<BoardGroup>& Groups() const { return groups; }
@@ -67,7 +68,7 @@ public:
     void KeepText(const GameState& state, int group, const QString& text);
 
     bool CountsLookAlikeAsOne() const { return lookAlikeAsOne; }
-    void SetCountLookAlikeAsOne(bool on) { lookAlikeAsOne = on; }
+    void SetCountLookAlikeAsOne(bool on);
 
     // The question is closed: its groupings go, the option stays.
     void Clear();
@@ -78,6 +79,8 @@ private:
     QList<BoardSuggestion> Suggest(const QList<BoardGroup>& board);
     const LookAlikeForms& FormsOf(const QString& text);
     QStringList TextsOf(int group) const;
+    void Rebuild(const GameState& state);
+    void UpdateAfterChange(const GameState& state);
 
     AnswerGrouping grouping;
     bool lookAlikeAsOne = false;
@@ -85,6 +88,11 @@ private:
     QList<BoardSuggestion> suggestions;
     KeptTexts kept;
     QHash<QString, LookAlikeForms> forms; // by text, for the whole question
+    // Each player's name and answer as the board last read them, in
+    // storage of its own: comparing them costs nothing on the heap and
+    // shares no player's answer, which the collection writes in place.
+    QStringList readTable;
+    bool readTableCurrent = false; // false once the host or the option changed the board
 };
 
 } // namespace quorvel
