@@ -1,9 +1,9 @@
 // One press of Get Answers over the whole path, on the bytes that a chat
 // client sends: the library's framing and decoding of the text frame, the
 // link's conversion and trimming, the collection, the answers board's
-// model (look-alike answers counted as one) and the player list lines. The same bytes read raw (copied in socket-sized chunks, the line
-// ends found with memchr, widened to UTF-16) give the limit that the path
-// is measured against.
+// model (look-alike answers counted as one) and the player list lines. The same bytes read raw
+// (copied in socket-sized chunks, the line ends found with memchr, widened to UTF-16) give the
+// limit that the path is measured against.
 
 #include "ClientFrames.h"
 #include "game/AnswerCollection.h"
@@ -257,6 +257,29 @@ bool MeasureMemory() {
     return peakMb < kMaxPeakOverText * textMb && press.library.bufferCapacityAfterFrame < kMegabyte;
 }
 
+// The board's model made anew after a change of one answer, for 127 players
+// who all answer differently, many of them alike: every pair of answers is
+// compared. A press that changes no answer leaves the model as it is.
+void MeasureBoardRebuild(int repetitions) {
+    const auto state = std::make_unique<GameState>();
+    const QStringList fruits{u"apple"_s,   u"Apples"_s, u"an apple"_s,     u"aple"_s, u"banana"_s,
+                             u"bananas"_s, u"cherry"_s, u"the cherries"_s, u"pear"_s, u"pears"_s};
+    for (int player = 1; player <= kPlayers; ++player)
+        state->players[player] = {PlayerName(player),
+                                  fruits[player % fruits.size()] + u' ' + QString::number(player),
+                                  0, 0.0f, 0};
+    state->playerCount = kPlayers;
+    state->answerBoard.SetCountLookAlikeAsOne(true);
+    state->answerBoard.Update(*state);
+    int changed = 0;
+    const double ms = MedianMs(repetitions, [&] {
+        state->players[++changed % kPlayers + 1].answer += u'!';
+        state->answerBoard.Update(*state);
+    });
+    std::printf("answers board, %d different answers\n", kPlayers);
+    std::printf("  model made anew after a change: median %.3f ms\n", ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -268,6 +291,7 @@ int main(int argc, char** argv) {
     bool passed = MeasureMemory();
     for (const Shape& shape : shapes)
         passed = MeasureShape(shape, repetitions) && passed;
+    MeasureBoardRebuild(repetitions);
     std::printf("%s\n", passed ? "all targets met" : "TARGETS MISSED");
     return passed ? 0 : 1;
 }
