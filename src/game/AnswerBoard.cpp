@@ -3,7 +3,6 @@
 #include "GameState.h"
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -139,9 +138,8 @@ template <typename Value> void KeepIfSame(Value& kept, Value now) {
 
 } // namespace
 
-// What was there stays where the board has not changed: a press of Get
-// Answers then leaves nothing new on the heap, where it would stand in the
-// way of the next press's chat text.
+// A press of Get Answers that changed no answer leaves nothing new on the
+// heap, where it would stand in the way of the next press's chat text.
 void AnswerBoard::Update(const GameState& state) {
     if (readTableCurrent && TableIs(readTable, state))
         return;
@@ -150,6 +148,7 @@ void AnswerBoard::Update(const GameState& state) {
     readTableCurrent = true;
 }
 
+// What was there stays where it has not changed.
 void AnswerBoard::Rebuild(const GameState& state) {
     const QList<TallyEntry> texts = TallyNow(state, {});
     QHash<QString, int> groupOfText;
@@ -252,8 +251,6 @@ QStringList AnswerBoard::TextsOf(int group) const {
     return texts;
 }
 
-// Kept under the text of the largest group, the first in tally order on a
-// tie, whatever the answers do later.
 void AnswerBoard::UpdateAfterChange(const GameState& state) {
     readTableCurrent = false;
     Update(state);
@@ -264,6 +261,8 @@ void AnswerBoard::SetCountLookAlikeAsOne(bool on) {
     readTableCurrent = false;
 }
 
+// Kept under the text of the largest group, the first in tally order on a
+// tie, whatever the answers do later.
 void AnswerBoard::SameAnswer(const GameState& state, QList<int> chosenGroups) {
     chosenGroups.removeIf([this](int group) { return group < 0 || group >= groups.size(); });
     std::sort(chosenGroups.begin(), chosenGroups.end());
@@ -293,13 +292,9 @@ void AnswerBoard::KeepText(const GameState& state, int group, const QString& tex
 }
 
 void AnswerBoard::Clear() {
-    grouping.Clear();
-    groups.clear();
-    suggestions.clear();
-    kept.clear();
-    forms.clear();
-    readTable.clear();
-    readTableCurrent = false;
+    const bool option = lookAlikeAsOne;
+    *this = AnswerBoard();
+    lookAlikeAsOne = option;
 }
 
 } // namespace quorvel

@@ -30,10 +30,6 @@ void AnswerGrouping::Keep(const QStringList& texts, const QString& kept) {
     chosen.insert(kept);
 }
 
-void AnswerGrouping::Clear() {
-    *this = AnswerGrouping();
-}
-
 QSet<int> AnswerGrouping::GroupsOf(const QStringList& texts) const {
     QSet<int> groups;
     for (const QString& text : texts) {

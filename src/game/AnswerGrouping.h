@@ -21,7 +21,6 @@ public:
     void Split(const QStringList& texts);
     // The group of the texts is tallied under kept from now on.
     void Keep(const QStringList& texts, const QString& kept);
-    void Clear();
 
     // The host's group of the text; 0 when the host grouped it with none.
     int JoinedGroup(const QString& text) const { return joined.value(text); }

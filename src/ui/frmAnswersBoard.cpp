@@ -4,7 +4,6 @@
 
 #include <QDropEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +63,8 @@ protected:
         const int onto = GroupAt(event->position().toPoint());
         event->setDropAction(Qt::CopyAction);
         event->accept();
+        stopAutoScroll();
+        setState(NoState);
         if (onto >= 0 && dropped)
             dropped(onto);
     }
