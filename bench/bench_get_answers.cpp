@@ -1,12 +1,13 @@
 // One press of Get Answers over the whole path, on the bytes that a chat
 // client sends: the library's framing and decoding of the text frame, the
-// link's conversion and trimming, the collection and the player list
-// lines. The same bytes read raw (copied in socket-sized chunks, the line
-// ends found with memchr, widened to UTF-16) give the limit that the path
-// is measured against.
+// link's conversion and trimming, the collection, the answers board's
+// model (look-alike answers counted as one) and the player list lines. The same bytes read raw
+// (copied in socket-sized chunks, the line ends found with memchr, widened to UTF-16) give the
+// limit that the path is measured against.
 
 #include "ClientFrames.h"
 #include "game/model/GameState.h"
+#include "game/rules/AnswerBoard.h"
 #include "game/rules/AnswerCollection.h"
 #include "game/rules/ChatLineReader.h"
 #include "game/rules/PlayerList.h"
@@ -34,8 +35,8 @@ constexpr qint16 kQuestionNumber = 7;
 // What one read of a local socket brings at most, about.
 constexpr qsizetype kReadChunk = 64 * 1024;
 constexpr qsizetype kMegabyte = 1024 * 1024;
-constexpr double kEveningTarget = 3.0;
-constexpr double kWorstTarget = 4.0;
+constexpr double kEveningTarget = 2.0;
+constexpr double kWorstTarget = 3.0;
 constexpr double kMaxGrowth = 12.0;
 constexpr double kMaxPeakOverText = 3.0;
 
@@ -120,6 +121,7 @@ struct Press {
     WApi link{library, [] { return u"quorvel"_s; }};
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     ChatLineReader reader;
+    AnswerBoard board;
     QStringList lines;
 
     Press(const QByteArray& wire, qint16 answerMode) {
@@ -128,12 +130,14 @@ struct Press {
         state->answerMode = answerMode;
         state->questionNumber = kQuestionNumber;
         state->removedAnswers[++state->removedAnswerCount] = u"answer 4"_s;
+        board.SetCountLookAlikeAsOne(true);
     }
 
     void Run() {
         state->chatText = link.CaptureChatText().value_or(QString());
         BeginAnswerReading(reader, state->chatText, state->questionNumber, u"Quiz Master");
         CollectAnswers(*state, reader, {});
+        board.Update(*state);
         state->answerCount = 0;
         lines = PlayerListLines(*state);
     }
@@ -255,6 +259,30 @@ bool MeasureMemory() {
     return peakMb < kMaxPeakOverText * textMb && press.library.bufferCapacityAfterFrame < kMegabyte;
 }
 
+// The board's model made anew after a change of one answer, for 127 players
+// who all answer differently, many of them alike: every pair of answers is
+// compared. A press that changes no answer leaves the model as it is.
+void MeasureBoardRebuild(int repetitions) {
+    const auto state = std::make_unique<GameState>();
+    const QStringList fruits{u"apple"_s,   u"Apples"_s, u"an apple"_s,     u"aple"_s, u"banana"_s,
+                             u"bananas"_s, u"cherry"_s, u"the cherries"_s, u"pear"_s, u"pears"_s};
+    for (int player = 1; player <= kPlayers; ++player)
+        state->players[player] = {PlayerName(player),
+                                  fruits[player % fruits.size()] + u' ' + QString::number(player),
+                                  0, 0.0f, 0};
+    state->playerCount = kPlayers;
+    AnswerBoard board;
+    board.SetCountLookAlikeAsOne(true);
+    board.Update(*state);
+    int changed = 0;
+    const double ms = MedianMs(repetitions, [&] {
+        state->players[++changed % kPlayers + 1].answer += u'!';
+        board.Update(*state);
+    });
+    std::printf("answers board, %d different answers\n", kPlayers);
+    std::printf("  model made anew after a change: median %.3f ms\n", ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +294,7 @@ int main(int argc, char** argv) {
     bool passed = MeasureMemory();
     for (const Shape& shape : shapes)
         passed = MeasureShape(shape, repetitions) && passed;
+    MeasureBoardRebuild(repetitions);
     std::printf("%s\n", passed ? "all targets met" : "TARGETS MISSED");
     return passed ? 0 : 1;
 }

@@ -40,12 +40,16 @@ void BlankNuls(QByteArray& text) {
         *at++ = ' ';
 }
 
-IncomingFrame ChatText(QByteArray text) {
-    BlankNuls(text);
+IncomingFrame ChatTextWithoutNuls(QByteArray text) {
     IncomingFrame frame;
     frame.kind = IncomingFrame::Kind::Text;
     frame.text = std::move(text);
     return frame;
+}
+
+IncomingFrame ChatText(QByteArray text) {
+    BlankNuls(text);
+    return ChatTextWithoutNuls(std::move(text));
 }
 
 IncomingFrame TextFrame(const QJsonObject& frame) {
@@ -73,7 +77,7 @@ IncomingFrame NotifyFrame(const QJsonObject& frame) {
 
 IncomingFrame DecodeIncomingFrame(QByteArray line) {
     if (std::optional<QByteArray> text = DecodePlainTextFrame(line))
-        return ChatText(std::move(*text));
+        return ChatTextWithoutNuls(std::move(*text));
     return DecodeIncomingFrameGenerally(line);
 }
 

@@ -14,11 +14,20 @@ namespace {
 
 using quorvel::EncodeWindows1252;
 
+// Where a string decoded in place lies in its line: its bytes from start
+// on, and the line as it came from intactFrom on.
+struct InPlace {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype intactFrom = 0;
+};
+
 // A scan over one line; any step off the plain form stops it for good.
 class PlainScanner {
 public:
-    explicit PlainScanner(QByteArrayView line)
-        : at(reinterpret_cast<const unsigned char*>(line.data())), end(at + line.size()) {}
+    PlainScanner(char* line, qsizetype size)
+        : writable(line), lineStart(reinterpret_cast<const unsigned char*>(line)), at(lineStart),
+          end(at + size) {}
 
     bool Failed() const { return failed; }
     bool AtEnd() {
@@ -57,25 +66,48 @@ public:
     }
 
     // A string value in Windows-1252, written to destination unless that
-    // is null; its length, or -1 off the plain form. The bytes out never
-    // outnumber the bytes in, so the destination may be the line itself,
-    // as long as it starts no later than the value.
-    qsizetype String(char* destination) {
+    // is null; its length, or -1 off the plain form.
+    qsizetype String(char* destination = nullptr) {
         if (!Take('"'))
             return -1;
         sink = destination;
-        qsizetype length = 0;
+        inPlace = false;
+        return Decode();
+    }
+
+    // The same over the value's own bytes from its first one on, which the
+    // bytes out never outrun; Written() tells what it wrote over.
+    qsizetype StringInPlace() {
+        SkipSpace();
+        sink = writable + (at - lineStart);
+        inPlace = true;
+        written = 0;
+        element = at;
+        if (!Take('"'))
+            return -1;
+        sink = writable + (at - lineStart);
+        return Decode();
+    }
+
+    InPlace Written() const { return {sink - writable, written, element - lineStart}; }
+
+private:
+    // Each element starts where the one before ended; a failure leaves the
+    // line as it came from the element on.
+    qsizetype Decode() {
+        written = 0;
         while (!failed) {
-            length += CopyPlainRun(length);
+            written += CopyPlainRun(written);
+            element = at;
             if (at == end) {
                 Fail();
             } else if (*at == '"') {
                 ++at;
-                return length;
+                return written;
             } else if (*at == '\\') {
-                length += Escape(length);
+                written += Escape(written);
             } else if (*at >= 0x80) {
-                length += Utf8(length);
+                written += Utf8(written);
             } else {
                 Fail(); // a raw control character
             }
@@ -83,7 +115,6 @@ public:
         return -1;
     }
 
-private:
     bool Fail() {
         failed = true;
         at = end;
@@ -105,39 +136,90 @@ private:
         return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
     }
 
-    // The first byte from `from` on that ends a plain run (a quote, a
-    // backslash, a byte below 0x20 or from 0x80 on), or `end`; sixteen bytes
-    // at a time where the processor allows.
-    static const unsigned char* PlainRunEnd(const unsigned char* from, const unsigned char* end) {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i backslash = _mm_set1_epi8('\\');
-        const __m128i space = _mm_set1_epi8(0x20);
-        for (; end - from >= 16; from += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            // Compared as signed, the bytes from 0x80 on are below 0x20 too.
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-                _mm_cmplt_epi8(bytes, space));
-            const int mask = _mm_movemask_epi8(special);
-            if (mask != 0)
-                return from + __builtin_ctz(unsigned(mask));
+    // The bytes that end a plain run: a quote, a backslash, a byte below
+    // 0x20 or from 0x80 on (compared as signed, those are below 0x20 too).
+    static int SpecialBytes(__m128i bytes) {
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+        return _mm_movemask_epi8(special);
+    }
+#endif
+
+    // Moves `at` to the first byte that ends a plain run, or to `end`, and
+    // copies the run to the sink at offset; gives how many bytes went out.
+    qsizetype CopyPlainRun(qsizetype offset) {
+        const unsigned char* const runStart = at;
+#if defined(__SSE2__)
+        // In place, a block may be stored whole where it lands behind what
+        // is still to be read.
+        if (inPlace && reinterpret_cast<const unsigned char*>(sink + offset) + 16 <= at)
+            return CopyInBlocks(sink + offset);
+        for (; end - at >= 16; at += 16) {
+            if (const int special =
+                    SpecialBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)))) {
+                at += __builtin_ctz(unsigned(special));
+                break;
+            }
         }
 #endif
-        while (from != end && IsPlain(*from))
-            ++from;
-        return from;
+        return CopyRest(offset, runStart);
     }
 
-    qsizetype CopyPlainRun(qsizetype offset) {
-        const unsigned char* begin = at;
-        at = PlainRunEnd(at, end);
-        if (sink)
-            std::memmove(sink + offset, begin, size_t(at - begin));
-        return at - begin;
+    // Goes on to the end of the run and copies it from runStart on; in
+    // place, a run that has not moved stays where it is.
+    qsizetype CopyRest(qsizetype offset, const unsigned char* runStart) {
+        while (at != end && IsPlain(*at))
+            ++at;
+        char* const out = sink ? sink + offset : nullptr;
+        if (out && at != runStart && reinterpret_cast<const unsigned char*>(out) != runStart)
+            std::memmove(out, runStart, size_t(at - runStart));
+        return at - runStart;
+    }
+
+#if defined(__SSE2__)
+    // Each block of sixteen is stored as it is looked at, which costs no
+    // call per run: what lands past the run is written over later. The
+    // chat text's line ends are taken on the way.
+    qsizetype CopyInBlocks(char* out) {
+        qsizetype length = 0;
+        while (end - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), bytes);
+            const int special = SpecialBytes(bytes);
+            if (special == 0) {
+                at += 16;
+                length += 16;
+                continue;
+            }
+            const int plain = __builtin_ctz(unsigned(special));
+            at += plain;
+            length += plain;
+            if (!TakeLineEnd(out + length))
+                return length;
+            length += 2;
+        }
+        return length + CopyRest(out - sink + length, at);
+    }
+#endif
+
+    // The chat text's line end is escaped as a pair: both are taken at once.
+    bool TakeLineEnd(char* out) {
+        if (end - at < 4 || std::memcmp(at, "\\r\\n", 4) != 0)
+            return false;
+        if (out) {
+            out[0] = '\r';
+            out[1] = '\n';
+        }
+        at += 4;
+        return true;
     }
 
     qsizetype Escape(qsizetype offset) {
+        if (TakeLineEnd(sink ? sink + offset : nullptr))
+            return 2;
         if (end - at < 2)
             return Fail(), 0;
         const unsigned char kind = at[1];
@@ -154,7 +236,7 @@ private:
         case 'n':
             return Put(offset, '\n');
         case 'r':
-            return CarriageReturn(offset);
+            return Put(offset, '\r');
         case 't':
             return Put(offset, '\t');
         case 'u':
@@ -162,15 +244,6 @@ private:
         default:
             return Fail(), 0;
         }
-    }
-
-    // The chat text's line end is escaped as a pair: both are taken at once.
-    qsizetype CarriageReturn(qsizetype offset) {
-        Put(offset, '\r');
-        if (end - at < 2 || at[0] != '\\' || at[1] != 'n')
-            return 1;
-        at += 2;
-        return 1 + Put(offset + 1, '\n');
     }
 
     // Four hex digits of a character of the basic plane; surrogates go the
@@ -188,7 +261,8 @@ private:
         at += 4;
         if (code >= 0xD800 && code <= 0xDFFF)
             return Fail(), 0;
-        return Put(offset, EncodeWindows1252(code));
+        // The only way a NUL gets into a plain text, which must hold none.
+        return Put(offset, code == 0 ? ' ' : EncodeWindows1252(code));
     }
 
     static int HexDigit(unsigned char c) {
@@ -237,56 +311,118 @@ private:
         return Put(offset, EncodeWindows1252(code));
     }
 
+    char* writable;
+    const unsigned char* lineStart;
     const unsigned char* at;
     const unsigned char* end;
     char* sink = nullptr;
+    bool inPlace = false;
+    qsizetype written = 0;
+    const unsigned char* element = nullptr; // where the element being read began
     bool failed = false;
 };
 
+struct TextScan {
+    bool plain = false;
+    bool textDecoded = false; // in place, whether or not the form is plain
+    InPlace text;
+};
+
 // One look at the members: the op's value, and whether the form is plain.
-// The chat text is written to the front of textOut unless that is null.
-bool ScanTextFrame(QByteArrayView line, char* textOut, qsizetype* textLength) {
-    PlainScanner scan(line);
+// The chat text is decoded in place.
+TextScan ScanTextFrame(char* line, qsizetype size) {
+    PlainScanner scan(line, size);
+    TextScan found;
     if (!scan.Take('{') || scan.Peek('}'))
-        return false;
+        return found;
     char op[8];
     qsizetype opLength = -1;
-    *textLength = -1;
+    qsizetype textLength = -1;
     do {
         const QByteArrayView key = scan.Key();
         scan.Take(':');
         if (key == "op" && opLength < 0) {
             const PlainScanner probe = scan;
-            opLength = scan.String(nullptr);
+            opLength = scan.String();
             if (opLength == 4)
                 PlainScanner(probe).String(op);
-        } else if (key == "text" && *textLength < 0) {
-            *textLength = scan.String(textOut);
+        } else if (key == "text" && !found.textDecoded) {
+            textLength = scan.StringInPlace();
+            found.textDecoded = true;
+            found.text = scan.Written();
         } else if (key == "op" || key == "text") {
-            return false; // which of two would count is the parser's affair
+            return found; // which of two would count is the parser's affair
         } else {
-            scan.String(nullptr);
+            scan.String();
         }
         if (scan.Failed())
-            return false;
+            return found;
     } while (scan.Peek(',') && scan.Take(','));
-    return scan.Take('}') && scan.AtEnd() && *textLength >= 0 &&
-           QByteArrayView(op, opLength == 4 ? 4 : 0) == "text";
+    found.plain = scan.Take('}') && scan.AtEnd() && textLength >= 0 &&
+                  QByteArrayView(op, opLength == 4 ? 4 : 0) == "text";
+    return found;
+}
+
+void AppendJsonEscape(QByteArray& json, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char* shortForm = byte == '"'    ? "\\\""
+                            : byte == '\\' ? "\\\\"
+                            : byte == '\b' ? "\\b"
+                            : byte == '\f' ? "\\f"
+                            : byte == '\n' ? "\\n"
+                            : byte == '\r' ? "\\r"
+                            : byte == '\t' ? "\\t"
+                                           : nullptr;
+    if (shortForm)
+        json += shortForm;
+    else
+        json += QByteArray("\\u00") + kHex[byte >> 4] + kHex[byte & 0xF];
+}
+
+// Decoded bytes as a JSON text again, which the general way reads as it
+// read the text they came from, and which is no longer than that text:
+// each byte came from at least as many.
+QByteArray AsJsonText(QByteArrayView decoded) {
+    QByteArray json;
+    for (const char byte : decoded) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (unit < 0x20 || unit == '"' || unit == '\\')
+            AppendJsonEscape(json, unit);
+        else if (unit < 0x80)
+            json += byte;
+        else
+            json += quorvel::FromWindows1252(QByteArrayView(&byte, 1)).toUtf8();
+    }
+    return json;
+}
+
+// The text that the scan decoded in place is written back as JSON, so the
+// general way reads the line as it came.
+void Restore(QByteArray& line, const InPlace& text) {
+    const QByteArray json = AsJsonText(QByteArrayView(line).sliced(text.start, text.length));
+    char* const data = line.data();
+    std::memcpy(data + text.start, json.constData(), size_t(json.size()));
+    const qsizetype rest = line.size() - text.intactFrom;
+    std::memmove(data + text.start + json.size(), data + text.intactFrom, size_t(rest));
+    line.truncate(text.start + json.size() + rest);
 }
 
 } // namespace
 
-// The line is looked at once to be sure of its form, then decoded in its
-// own storage: a frame of megabytes needs no second buffer, whose fresh
-// memory would cost more than the second look.
+// One pass checks the form and decodes the text in its own place in the
+// line, which needs no second buffer: fresh memory for a frame of
+// megabytes costs more than the pass. Taking the line's front off moves no
+// byte.
 std::optional<QByteArray> DecodePlainTextFrame(QByteArray& line) {
-    qsizetype length = 0;
-    if (!ScanTextFrame(line, nullptr, &length))
+    const TextScan scan = ScanTextFrame(line.data(), line.size());
+    if (!scan.plain) {
+        if (scan.textDecoded)
+            Restore(line, scan.text);
         return std::nullopt;
+    }
     QByteArray text = std::exchange(line, QByteArray());
-    char* front = text.data();
-    ScanTextFrame(text, front, &length);
-    text.truncate(length);
+    text.truncate(scan.text.start + scan.text.length);
+    text.remove(0, scan.text.start);
     return text;
 }
 

@@ -38,8 +38,8 @@ char EncodeWindows1252(char32_t ch) {
 }
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F: the bytes are
-// widened sixteen at a time in one pass, and only blocks that hold a high
-// byte are looked up character by character.
+// widened sixteen at a time in one pass, and only blocks that hold one of
+// those are looked up character by character.
 QString FromWindows1252(QByteArrayView bytes) {
     const qsizetype size = bytes.size();
     QString text(size, Qt::Uninitialized);
@@ -48,9 +48,11 @@ QString FromWindows1252(QByteArrayView bytes) {
     qsizetype block = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    // Compared as signed, 0x80..0x9F are the bytes below 0xA0.
+    const __m128i firstLatin1 = _mm_set1_epi8(char(0xA0));
     for (; block + 16 <= size; block += 16) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block));
-        if (_mm_movemask_epi8(units) != 0) {
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(units, firstLatin1)) != 0) {
             for (qsizetype i = block; i < block + 16; ++i)
                 out[i] = kDecodeTable[in[i]];
             continue;

@@ -72,7 +72,7 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 24> kMainMenus = {{
+const std::array<MenuDesign, 26> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::View, u"mnuView", u"&View", {}},
@@ -97,6 +97,8 @@ const std::array<MenuDesign, 24> kMainMenus = {{
     {Menu::Flagged, u"mnuFlaggedItem", u"&Flagged", {}, true},
     {Menu::StayOnTop, u"mnuStayOnTopItem", u"&Stay on Top", {}, true, true},
     {Menu::About, u"mnuAboutItem", u"&About", {}},
+    {Menu::AnswersBoard, u"mnuAnswersBoard", u"&Answers Board", u"Ctrl+B"},
+    {Menu::LookAlike, u"mnuLookAlikeItem", u"Count Look-alike Answers as One", {}, true},
 }};
 
 const ButtonDesign& DesignOf(Button button) {

@@ -7,6 +7,7 @@
 #include "QtDialogs.h"
 #include "Twips.h"
 #include "frmAbout.h"
+#include "frmAnswersBoard.h"
 #include "frmMacro.h"
 #include "frmPrizes.h"
 #include "frmRPrizes.h"
@@ -126,6 +127,21 @@ void frmQuorvel::OpenEditor(Editor editor) {
         ShowInstead(this, new frmRPrizes(game->State(), dialogFolder));
         break;
     }
+}
+
+void frmQuorvel::ShowAnswersBoard() {
+    if (!answersBoard) {
+        answersBoard = new frmAnswersBoard(game->State(), game->Board(), this);
+        answersBoard->PlaceBeside(*this);
+    }
+    answersBoard->Refresh();
+    answersBoard->show();
+    answersBoard->raise();
+}
+
+void frmQuorvel::RefreshAnswersBoard() {
+    if (answersBoard)
+        answersBoard->Refresh();
 }
 
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {

@@ -18,6 +18,7 @@ class GameHost;
 class MacroButtons;
 enum class UnloadStage;
 class frmAbout;
+class frmAnswersBoard;
 
 // The host's control panel: a tall, narrow window beside the chat client.
 class frmQuorvel : public QMainWindow, public MainView {
@@ -49,6 +50,8 @@ public:
     // The unload step, its progress shown by the mouse pointer.
     void Unload();
     void Frame1MouseMove();
+    // View > Answers Board: opens beside this window and leaves it in view.
+    void ShowAnswersBoard();
     // What a text box or label shows.
     QString Text(TextBox box) const;
 
@@ -72,6 +75,7 @@ public:
     void SetStayOnTop(bool onTop) override;
     void ShowAbout(const QString& programFolder) override;
     void OpenEditor(Editor editor) override;
+    void RefreshAnswersBoard() override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
     FileOutcome RunFileOperation(const std::function<FileOutcome()>& operation) override;
@@ -89,6 +93,7 @@ private:
     FileChooser fileChooser;
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
+    frmAnswersBoard* answersBoard = nullptr;
     MainPanel panel;
     std::map<Button, bool> heldButtons;
     QLabel* lblConnection = nullptr;

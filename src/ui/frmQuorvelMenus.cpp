@@ -48,6 +48,7 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
     AddItem(panel, Menu::DeleteItem, edit);
 
     QMenu* view = AddMenu(panel, bar, Menu::View);
+    AddItem(panel, Menu::AnswersBoard, view);
     AddItem(panel, Menu::Standings, view);
 
     QMenu* options = AddMenu(panel, bar, Menu::Options);
@@ -61,6 +62,7 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
         AddItem(panel, item, mode);
     options->addSeparator();
     AddItem(panel, Menu::StayOnTop, options);
+    AddItem(panel, Menu::LookAlike, options);
 
     QMenu* help = AddMenu(panel, bar, Menu::Help);
     AddItem(panel, Menu::About, help);

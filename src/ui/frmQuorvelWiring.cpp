@@ -24,6 +24,8 @@ void ConnectMenus(frmQuorvel& window, MainPanel& panel, GameHost& host) {
         connectItem(kModeItems[mode - 1],
                     [&host, mode] { host.ModeItemClick(AnswerMode(qint16(mode))); });
     connectItem(Menu::StayOnTop, [&host] { host.StayOnTopClick(); });
+    connectItem(Menu::LookAlike, [&host] { host.mnuLookAlikeClick(); });
+    connectItem(Menu::AnswersBoard, [&window] { window.ShowAnswersBoard(); });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });

@@ -1,5 +1,4 @@
-#include "platform/RoomProcess.h"
-#include "support/LiveProgram.h"
+#include "QuietRoomGame.h"
 
 #include "codec/Windows1252.h"
 #include "game/model/GameState.h"
@@ -59,20 +58,10 @@ Q_DECLARE_METATYPE(QList<Sent>)
 
 // What players send, however odd, reaches the room only on the host's
 // lines of the host's making, and counts as an answer like any other.
-class tst_E2eHostile : public QObject, LiveProgram {
+class tst_E2eHostile : public QObject, QuietRoomGame {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<RoomProcess> room;
     QTimer boxWatch;
-
-    QString QuestionFile() const { return folder->filePath(u"questions.txt"_s); }
-
-    void OpenProgram() {
-        BuildProgram(folder->path());
-        window->SetFileChooser([this](const QString&) { return QuestionFile(); });
-        StartProgram();
-    }
 
     void Click(const char* name) {
         auto* button = window->findChild<QPushButton*>(QLatin1String(name));
@@ -135,25 +124,8 @@ private slots:
         boxWatch.start();
     }
 
-    void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QFile questions(QuestionFile());
-        QVERIFY(questions.open(QIODevice::WriteOnly));
-        questions.write("Name a pet.\r\nName a colour.\r\n");
-        questions.close();
-        room = std::make_unique<RoomProcess>();
-        QVERIFY(room->Start({u"--bots"_s, u"0"_s}));
-        qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
-        qputenv("WADAPI_TIMEOUT_MS", "2000");
-        OpenProgram();
-    }
-
-    void cleanup() {
-        CloseProgram();
-        room.reset();
-        folder.reset();
-    }
+    void init() { OpenGame("Name a pet.\r\nName a colour.\r\n"); }
+    void cleanup() { CloseGame(); }
 
     // What the room delivers of each send, and so what the game keeps: the
     // room makes one line of a text and a space of a NUL; the plug-in

@@ -160,6 +160,25 @@ private slots:
         QCOMPARE(Table(*state), table);
     }
 
+    // The search from the end looks at eight places at a time: the last
+    // marker is found wherever it stands, among texts that begin and end
+    // as it does.
+    void theLastMarkerIsFoundWhereverItStands() {
+        const QString host = u"Quiz Master"_s;
+        const QString posted = host + u": "_s + kMarker3;
+        for (int before = 0; before <= 20; ++before) {
+            for (int after = 0; after <= 20; ++after) {
+                const QString chat = QString(before, u'+') + u"\r\n"_s + posted + u"\r\n"_s + host +
+                                     u": +++  Question Number 4  +++\r\n"_s + QString(after, u'+') +
+                                     u" +"_s;
+                const qsizetype marker = before + 2 + host.size() + 2;
+                QCOMPARE(AnswersStart(chat, kMarker3, QStringView(host)), marker + 1);
+            }
+        }
+        QCOMPARE(AnswersStart(kMarker3, kMarker3, std::nullopt), 1);
+        QCOMPARE(AnswersStart(u"++"_s, kMarker3, std::nullopt), 1);
+    }
+
     // Players can send the marker too; only the host's own line of it counts.
     void onlyTheHostsMarkerCounts_data() {
         QTest::addColumn<QString>("host");

@@ -13,17 +13,6 @@
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList AnswersOf(const GameState& state) {
-    QStringList answers;
-    for (int p = 1; p <= state.playerCount; ++p)
-        answers << state.players[p].answer;
-    return answers;
-}
-
-} // namespace
-
 class tst_ScoreCorrections : public QObject {
     Q_OBJECT
 

@@ -60,6 +60,72 @@ private slots:
         QCOMPARE(decoded.text, general.text);
     }
 
+    // Long texts are looked at sixteen bytes at a time: each escape, and
+    // each flaw, at every place in and around a block gives what the
+    // general way gives.
+    void escapesAndFlawsAnywhereInALongText_data() {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("line end") << QByteArray("\\r\\n") << true;
+        QTest::newRow("quote") << QByteArray("\\\"") << true;
+        QTest::newRow("backslash") << QByteArray("\\\\") << true;
+        QTest::newRow("two line ends") << QByteArray("\\r\\n\\r\\n") << true;
+        QTest::newRow("backslash then n") << QByteArray("\\\\n") << true;
+        QTest::newRow("unicode") << QByteArray("\\u00e9\\u0000") << true;
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9\\t") << true;
+        QTest::newRow("unknown escape") << QByteArray("\\r\\x") << false;
+        QTest::newRow("bad hex") << QByteArray("\\u00g9") << false;
+        QTest::newRow("raw control") << QByteArray("\\r\x01") << false;
+        QTest::newRow("raw line feed") << QByteArray("\\n\x0a") << false;
+        QTest::newRow("lone quote") << QByteArray("\\r\\n\"") << false;
+    }
+    void escapesAndFlawsAnywhereInALongText() {
+        QFETCH(QByteArray, piece);
+        QFETCH(bool, plain);
+        for (int before = 0; before <= 40; ++before) {
+            const QByteArray line = "{\"op\":\"text\",\"text\":\"" + QByteArray(before, 'a') +
+                                    piece + QByteArray(40, 'b') + piece + "c\"}";
+            QByteArray taken = line;
+            const std::optional<QByteArray> decoded = wadapi::DecodePlainTextFrame(taken);
+            QVERIFY2(decoded.has_value() == plain, line.constData());
+            const IncomingFrame general = wadapi::DecodeIncomingFrameGenerally(line);
+            if (plain) {
+                QCOMPARE(*decoded, general.text);
+            } else {
+                const IncomingFrame left = wadapi::DecodeIncomingFrameGenerally(taken);
+                QCOMPARE(left.kind, general.kind);
+                QCOMPARE(left.text, general.text);
+            }
+        }
+    }
+
+    // A frame found off the plain form after its text was decoded in place
+    // gets that text back as JSON: the general way reads it as it came.
+    void aLineLeftReadsTheGeneralWayAsItCame_data() {
+        const QByteArray text = QByteArray(20, 'a') + "\\r\\n\xc3\xa9\\u00e9\\\"\\\\\\/\\t" +
+                                "\xe2\x82\xac\\u0000\\b\\f\xc2\x81\\u0001" + QByteArray(30, 'b') +
+                                "\\r\\n";
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a surrogate behind it")
+            << "{\"op\":\"text\",\"text\":\"" + text + "\\ud83d\\ude00" + text + "\"}";
+        QTest::newRow("a number after it") << "{\"text\":\"" + text + "\",\"op\":\"text\",\"n\":1}";
+        QTest::newRow("the text twice")
+            << "{\"text\":\"" + text + "\",\"op\":\"text\",\"text\":\"" + text + "x\"}";
+        QTest::newRow("a character beyond the plane in it")
+            << "{\"op\":\"text\",\"text\":\"" + text + "\xf0\x9f\x98\x80\\udfff\"}";
+    }
+    void aLineLeftReadsTheGeneralWayAsItCame() {
+        QFETCH(QByteArray, line);
+        QByteArray taken = line;
+        QVERIFY(!wadapi::DecodePlainTextFrame(taken).has_value());
+        const IncomingFrame came = wadapi::DecodeIncomingFrameGenerally(line);
+        const IncomingFrame left = wadapi::DecodeIncomingFrameGenerally(taken);
+        QCOMPARE(came.kind, IncomingFrame::Kind::Text);
+        QCOMPARE(left.kind, came.kind);
+        QCOMPARE(left.text, came.text);
+        QVERIFY(taken.size() <= line.size());
+    }
+
     void linesAcrossReads() {
         wadapi::FrameReader frames(64);
         QByteArray line;

@@ -29,3 +29,10 @@ inline QStringList NamesOf(const quorvel::GameState& state) {
         names.append(state.players[p].name);
     return names;
 }
+
+inline QStringList AnswersOf(const quorvel::GameState& state) {
+    QStringList answers;
+    for (int p = 1; p <= state.playerCount; ++p)
+        answers.append(state.players[p].answer);
+    return answers;
+}

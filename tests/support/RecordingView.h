@@ -33,6 +33,7 @@ public:
     QString aboutFolder;
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
+    int boardRefreshes = 0;
 
     // As the window stands before its load step.
     RecordingView() {
@@ -94,6 +95,7 @@ public:
         aboutFolder = programFolder;
     }
     void OpenEditor(quorvel::Editor editor) override { editorsOpened << editor; }
+    void RefreshAnswersBoard() override { ++boardRefreshes; }
     void ShowMessage(const QString& text, const QString& title) override {
         messages.append({text, title});
     }

@@ -27,6 +27,7 @@ void AnswerCommands::GetAnswers() {
     SetButtonsEnabled(desk.view, collecting, false);
     if (desk.CaptureChat())
         CollectAnswersSinceMarker();
+    desk.UpdateAnswersBoard();
     if (!insideCountdown) {
         ShowCollected();
         SetButtonsEnabled(desk.view, collecting, true);
@@ -71,8 +72,8 @@ void AnswerCommands::CountDown() {
     }
     desk.environment.secondTimer.Stop();
     GetAnswers();
-    TallyAnswers(state);
-    ScorePlayers(state);
+    TallyAnswers(state, desk.board.Kept());
+    ScorePlayers(state, desk.board.Kept());
     SortPlayers(state);
     ShowCollected();
     if (!AppendQuestionBlock(state))
@@ -83,6 +84,8 @@ void AnswerCommands::CountDown() {
         desk.Pause(state.delayLevel);
     }
     ClearQuestionAnswers(state);
+    desk.board.Clear();
+    desk.UpdateAnswersBoard();
     tableFullShown = false;
     ++state.questionNumber;
     state.questionAsked[state.currentQuestion] = true;

@@ -49,6 +49,10 @@ void GameHost::StayOnTopClick() {
     session.StayOnTopClick();
 }
 
+void GameHost::mnuLookAlikeClick() {
+    session.LookAlikeClick();
+}
+
 void GameHost::AboutClick() {
     session.AboutClick();
 }

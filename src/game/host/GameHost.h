@@ -33,6 +33,8 @@ public:
     // The editor windows work on the lists of the game state directly.
     GameState& State() { return desk.state; }
     const QString& ProgramFolder() const { return desk.environment.programFolder; }
+    // The answers of the open question in groups, which the board window shows.
+    AnswerBoard& Board() { return desk.board; }
     // Told of the game's moments from now on.
     void SetEvents(GameEvents& events) { desk.SetEvents(events); }
 
@@ -51,6 +53,7 @@ public:
     void DelayItemClick(qint16 level);
     void ModeItemClick(AnswerMode mode);
     void StayOnTopClick();
+    void mnuLookAlikeClick();
     void AboutClick();
     void mnuMacroItemClick();
     void mnuSubsClick();

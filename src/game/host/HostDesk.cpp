@@ -53,6 +53,11 @@ bool HostDesk::CaptureChat() {
     return text.has_value();
 }
 
+void HostDesk::UpdateAnswersBoard() {
+    board.Update(state);
+    view.RefreshAnswersBoard();
+}
+
 void HostDesk::WarnLogFailure() {
     if (logFailureShown)
         return;

@@ -2,6 +2,7 @@
 
 #include "GameEvents.h"
 #include "Pacer.h"
+#include "game/rules/AnswerBoard.h"
 #include "game/rules/RoomPoster.h"
 
 #include <QString>
@@ -55,11 +56,15 @@ public:
     // The chat text into the state; a failed capture leaves none.
     bool CaptureChat();
     void WarnLogFailure();
+    // After every change of the answers: the board's model, then its window.
+    void UpdateAnswersBoard();
 
     GameState& state;
     MainView& view;
     WApi& link;
     const GameEnvironment environment;
+    // The answers of the open question in groups, as Count Down tallies them.
+    AnswerBoard board;
 
 private:
     void OnSecondTick();

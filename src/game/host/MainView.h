@@ -59,6 +59,8 @@ enum class Menu {
     Flagged,
     StayOnTop,
     About,
+    AnswersBoard,
+    LookAlike,
 };
 
 // Indexed by delay level.
@@ -108,6 +110,8 @@ public:
     virtual void ShowAbout(const QString& programFolder) = 0;
     // Shows the editor and hides the main window until the editor closes.
     virtual void OpenEditor(Editor editor) = 0;
+    // The answers board shows the game state's board anew, if it is open.
+    virtual void RefreshAnswersBoard() = 0;
 };
 
 } // namespace quorvel

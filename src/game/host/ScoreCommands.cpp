@@ -40,8 +40,10 @@ void ScoreCommands::RemoveSelectedAnswer() {
     // Every answer up to this moment, so that none of the removed one slips by.
     answers.GetAnswers();
     const int found = FindPlayerNamed(state, name);
-    for (const QString& told : RemoveAnswer(state, found != 0 ? found : selected))
-        answers.SendRemovalNotice(told);
+    const QStringList told = RemoveAnswer(state, found != 0 ? found : selected);
+    desk.UpdateAnswersBoard();
+    for (const QString& player : told)
+        answers.SendRemovalNotice(player);
 }
 
 void ScoreCommands::DeleteSelectedPlayer() {
@@ -54,6 +56,7 @@ void ScoreCommands::DeleteSelectedPlayer() {
         // Out of the table before the ESP's wait lets another handler in.
         const QString name = state.players[player].name;
         DeletePlayer(state, player);
+        desk.UpdateAnswersBoard();
         desk.link.SendChat(ChatEsp, name, u"You have been removed from the game."_s);
     }
     view.SetText(TextBox::Players, QString::number(state.playerCount));

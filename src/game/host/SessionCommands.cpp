@@ -4,6 +4,7 @@
 #include "PanelStates.h"
 #include "StartupFiles.h"
 #include "Ticker.h"
+#include "files/LookAlikeOption.h"
 #include "files/Settings.h"
 #include "game/model/GameState.h"
 #include "game/model/InitGameState.h"
@@ -43,6 +44,7 @@ LoadResult SessionCommands::Load() {
     view.SetText(TextBox::Seconds, QStringLiteral("0"));
     ShowDelayMarks();
     ShowModeMarks();
+    LoadLookAlikeOption();
     PlaceWindow();
     ShowStayOnTop();
     return LoadResult::Running;
@@ -123,6 +125,20 @@ void SessionCommands::ModeItemClick(AnswerMode mode) {
 void SessionCommands::StayOnTopClick() {
     desk.state.stayOnTop = !desk.state.stayOnTop;
     ShowStayOnTop();
+}
+
+void SessionCommands::LoadLookAlikeOption() {
+    const bool on = ReadLookAlikeOption(desk.environment.programFolder);
+    desk.board.SetCountLookAlikeAsOne(on);
+    desk.view.SetMenuChecked(Menu::LookAlike, on);
+}
+
+void SessionCommands::LookAlikeClick() {
+    const bool on = !desk.board.CountsLookAlikeAsOne();
+    desk.board.SetCountLookAlikeAsOne(on);
+    desk.view.SetMenuChecked(Menu::LookAlike, on);
+    desk.view.ShowFileFailure(WriteLookAlikeOption(on, desk.environment.programFolder));
+    desk.UpdateAnswersBoard();
 }
 
 void SessionCommands::AboutClick() {

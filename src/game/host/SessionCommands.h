@@ -31,6 +31,7 @@ public:
     void DelayItemClick(qint16 level);
     void ModeItemClick(AnswerMode mode);
     void StayOnTopClick();
+    void LookAlikeClick();
     void AboutClick();
     void OpenEditor(Editor editor);
 
@@ -41,6 +42,7 @@ private:
     void ShowModeMarks();
     void PlaceWindow();
     void ShowStayOnTop();
+    void LoadLookAlikeOption();
 
     HostDesk& desk;
     bool unloaded = false;

@@ -92,7 +92,8 @@ AcceptOutcome AcceptAnswer(GameState& state, PlayerIndex& index, QStringView nam
     if (outcome.player == 0 || !IsRemoved(state, Unflagged(answer, AnswerModeOf(state.answerMode))))
         return outcome;
     PlayerEntry& player = state.players[outcome.player];
-    player.answer.clear();
+    // Emptied in its storage, which the player's next answer takes again.
+    player.answer.truncate(0);
     if (!player.removalNotified) {
         player.removalNotified = true;
         outcome.sendRemovalNotice = true;

@@ -1,6 +1,8 @@
 #include "OwnLines.h"
 
-#include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -9,22 +11,40 @@ namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
 
+bool OwnAt(QStringView text, QStringView own, qsizetype at) {
+    return text[at] == own[0] && text[at + own.size() - 1] == own.last() &&
+           text.sliced(at, own.size()) == own;
+}
+
 // The last own line stands near the end of a long evening's text: a search
-// from the end that skips ahead by the text's characters finds it at once,
-// and crosses a text without it in a fraction of a plain search
-// (QStringView::lastIndexOf: bench/README.md).
+// from the end finds it at once. Eight places are looked at a time by the
+// first and the last character of what would start there, no load waiting
+// for the one before, so a text without it is crossed at the pace of memory.
 qsizetype LastIndexOf(QStringView text, QStringView own, qsizetype before) {
     const qsizetype length = own.size();
     if (length == 0 || length > before)
         return -1;
-    std::array<qsizetype, 256> shift;
-    shift.fill(length);
-    for (qsizetype i = length - 1; i >= 1; --i)
-        shift[own[i].unicode() & 0xFF] = i;
-    for (qsizetype at = before - length; at >= 0; at -= shift[text[at].unicode() & 0xFF]) {
-        // The ends first, inline: most windows differ there.
-        if (text[at] == own[0] && text[at + length - 1] == own[length - 1] &&
-            text.sliced(at, length) == own)
+    qsizetype at = before - length; // the last place where own can start
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi16(short(own[0].unicode()));
+    const __m128i lasts = _mm_set1_epi16(short(own.last().unicode()));
+    for (; at >= 7; at -= 8) {
+        const qsizetype from = at - 7;
+        const char16_t* starts = text.utf16() + from;
+        const __m128i both = _mm_and_si128(
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(starts)), firsts),
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(starts + length - 1)),
+                            lasts));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(both)); mask != 0;) {
+            const int place = (31 - __builtin_clz(mask)) / 2; // the highest first
+            if (OwnAt(text, own, from + place))
+                return from + place;
+            mask &= ~(3u << (place * 2));
+        }
+    }
+#endif
+    for (; at >= 0; --at) {
+        if (OwnAt(text, own, at))
             return at;
     }
     return -1;

@@ -15,6 +15,10 @@ int FindTallyEntry(const GameState& state, const QString& lowerAnswer) {
     return 0;
 }
 
+QString TalliedText(const KeptTexts& kept, const QString& lowerAnswer) {
+    return kept.value(lowerAnswer, lowerAnswer);
+}
+
 void CountAnswer(GameState& state, const QString& lowerAnswer) {
     if (const int entry = FindTallyEntry(state, lowerAnswer)) {
         ++state.answerTally[entry].count;
@@ -31,19 +35,19 @@ void SortTally(GameState& state) {
 
 } // namespace
 
-void TallyAnswers(GameState& state) {
+void TallyAnswers(GameState& state, const KeptTexts& kept) {
     for (int p = 1; p <= state.playerCount; ++p) {
         const QString& answer = state.players[p].answer;
         if (!answer.isEmpty())
-            CountAnswer(state, answer.toLower());
+            CountAnswer(state, TalliedText(kept, answer.toLower()));
     }
     SortTally(state);
 }
 
-void ScorePlayers(GameState& state) {
+void ScorePlayers(GameState& state, const KeptTexts& kept) {
     for (int p = 1; p <= state.playerCount; ++p) {
         PlayerEntry& player = state.players[p];
-        if (const int entry = FindTallyEntry(state, player.answer.toLower())) {
+        if (const int entry = FindTallyEntry(state, TalliedText(kept, player.answer.toLower()))) {
             player.points = state.answerTally[entry].count;
             player.score += float(player.points);
         }
