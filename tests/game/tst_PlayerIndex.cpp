@@ -44,6 +44,13 @@ private slots:
             << QStringList{u"Player Aaa 1"_s, u"Player Bbb 1"_s, u"player aab 1"_s}
             << QStringList{u"PLAYER BBB 1"_s, u"player aaa 1"_s, u"Player AAB 1"_s,
                            u"Player Ccc 1"_s};
+        // Kept beside their slot and compared eight at a time, from both ends.
+        QTest::newRow("names of eight to eleven characters")
+            << QStringList{u"Player A"_s, u"Player Aa 1"_s, u"Player Ab 1"_s, u"Pl\u00C4yer Z1"_s,
+                           u"Player@[1"_s}
+            << QStringList{u"PLAYER A"_s,    u"player ab 1"_s,    u"PLAYER AA 1"_s,
+                           u"Player Ac 1"_s, u"pl\u00E4yer z1"_s, u"Pl\u00C4YER Z1"_s,
+                           u"player`{1"_s,   u"Player B"_s};
         QTest::newRow("short names")
             << QStringList{u"A"_s, u"ab"_s, u"ABC"_s, u"abcd"_s}
             << QStringList{u"a"_s, u"AB"_s, u"abc"_s, u"ABCD"_s, u"abcde"_s, u"b"_s};

@@ -5,8 +5,13 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel {
 namespace {
@@ -94,6 +99,36 @@ bool EqualsLowered(QStringView lower, QStringView name, bool& ascii) {
     return true;
 }
 
+#if defined(__SSE2__)
+// Eight units with A to Z made a to z; units from 0x8000 on compare as
+// negative and stay as they are.
+__m128i LowerAsciiUnits(__m128i units) {
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
+                                        _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1)));
+    return _mm_or_si128(units, _mm_and_si128(upper, _mm_set1_epi16(0x20)));
+}
+
+__m128i LoadUnits(const char16_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// EqualsLowered for names of eight units or more, whose first and last
+// eight are looked at without a branch on each unit; lower holds as many.
+bool EqualsLoweredEight(const char16_t* lower, QStringView name, bool& ascii) {
+    const qsizetype tail = name.size() - 8;
+    const __m128i head = LoadUnits(name.utf16());
+    const __m128i last = LoadUnits(name.utf16() + tail);
+    const __m128i same =
+        _mm_and_si128(_mm_cmpeq_epi16(LowerAsciiUnits(head), LoadUnits(lower)),
+                      _mm_cmpeq_epi16(LowerAsciiUnits(last), LoadUnits(lower + tail)));
+    if (_mm_movemask_epi8(same) != 0xFFFF)
+        return false;
+    const __m128i beyondAscii = _mm_and_si128(_mm_or_si128(head, last), _mm_set1_epi16(-0x80));
+    ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(beyondAscii, _mm_setzero_si128())) == 0xFFFF;
+    return true;
+}
+#endif
+
 } // namespace
 
 PlayerIndex::PlayerIndex(const GameState& state) {
@@ -119,9 +154,21 @@ int PlayerIndex::Find(QStringView name) const {
         bool ascii = false;
         if (slot.player == 0)
             return IsAscii(name) ? 0 : FindLowered(name);
-        if (slot.hash == hash && EqualsLowered(lowerNames[slot.player], name, ascii))
+        if (slot.hash == hash && Matches(slot, name, ascii))
             return ascii ? slot.player : FindLowered(name);
     }
+}
+
+bool PlayerIndex::Matches(const Slot& slot, QStringView name, bool& ascii) const {
+    if (slot.size != name.size())
+        return false;
+    if (name.size() > kInlineUnits)
+        return EqualsLowered(lowerNames[slot.player], name, ascii);
+#if defined(__SSE2__)
+    if (name.size() >= 8)
+        return EqualsLoweredEight(slot.lower.data(), name, ascii);
+#endif
+    return EqualsLowered(QStringView(slot.lower.data(), name.size()), name, ascii);
 }
 
 int PlayerIndex::FindLowered(QStringView name) const {
@@ -134,7 +181,9 @@ void PlayerIndex::Add(const QString& name, int player) {
         const std::uint32_t hash = Hash(lower);
         Slot& slot = table[SlotOf(lower, hash)];
         if (slot.player == 0) {
-            slot = {hash, player};
+            slot = {hash, std::int32_t(lower.size()), std::int16_t(player), {}};
+            if (lower.size() <= kInlineUnits)
+                std::copy_n(lower.utf16(), lower.size(), slot.lower.begin());
             lowerNames[player] = lower.toString();
         }
     });

@@ -27,19 +27,27 @@ public:
     void Add(const QString& name, int player);
 
 private:
-    // Small, so that the probes stay in the nearest cache while the chat
-    // text streams through it; a name is looked at on a hash match only.
-    struct Slot {
-        std::uint32_t hash = 0;
-        int player = 0;
-    };
     // Entries 0 to 127 of the player table.
     static constexpr int kEntries = 128;
     // Four times the table's size, so that nearly every name is found at
     // its first probe.
     static constexpr int kSlots = 512;
+    // Names up to this long, lowered, are kept in their slot: a lookup then
+    // reads one cache line, where a string of the table is a chain of loads
+    // that the streaming chat text keeps out of the nearest cache.
+    static constexpr int kInlineUnits = 11;
+
+    // A name is looked at on a hash match only. Half a cache line.
+    struct alignas(32) Slot {
+        std::uint32_t hash = 0;
+        std::int32_t size = 0;
+        std::int16_t player = 0;
+        std::array<char16_t, kInlineUnits> lower{};
+    };
 
     size_t SlotOf(QStringView lowerName, std::uint32_t hash) const;
+    // Whether name lowered is the slot's name; ascii as for the compare.
+    bool Matches(const Slot& slot, QStringView name, bool& ascii) const;
     // Find by the name's full lowering, for names beyond ASCII.
     int FindLowered(QStringView name) const;
 
