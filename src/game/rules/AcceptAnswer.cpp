@@ -24,9 +24,10 @@ bool AddsNewPlayer(QStringView answer, AnswerMode answerMode) {
 }
 
 // Into the storage that the answer had: a sender who changes his answer
-// line after line costs no allocation, one who repeats it costs a compare.
+// line after line costs no allocation. Storage shared with a copy of the
+// table is compared first, so that an answer repeated is not detached.
 void StoreAnswer(QString& stored, QStringView answer) {
-    if (stored == answer)
+    if (!stored.isDetached() && stored == answer)
         return;
     if (stored.size() != answer.size())
         stored.resize(answer.size());
