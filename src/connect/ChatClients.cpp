@@ -75,6 +75,7 @@ bool ChatClients::StartBridge(const IrcFields& irc, const QString& password, QSt
 bool ChatClients::Launch(const QString& program, QStringList arguments,
                          const QProcessEnvironment& environment, QString* error) {
     Stop();
+    serving = false;
     if (const QString problem = wadapi::MakePrivateSocketFolder(); !problem.isEmpty()) {
         *error = problem;
         return false;
@@ -93,6 +94,7 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
         return false;
     }
     qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
+    serving = true;
     return true;
 }
 
@@ -108,6 +110,9 @@ void ChatClients::OnLine(const QString& line) {
 }
 
 void ChatClients::OnEnded() {
+    if (!serving)
+        return;
+    serving = false;
     const QString why = MaskSecret(child.LastError(), secret);
     emit statusChanged(u"Not connected"_s);
     emit ended(shownName + u" has ended"_s + (why.isEmpty() ? u"."_s : u": "_s + why));

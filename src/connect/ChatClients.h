@@ -60,6 +60,9 @@ private:
     QString shownName;
     // Masked wherever the bridge's words reach the host.
     QString secret;
+    // A client that ends before it serves is the launch's failure, told once
+    // by the launch, not an end.
+    bool serving = false;
 };
 
 } // namespace quorvel

@@ -1,11 +1,13 @@
 #include "ConnectFile.h"
 
 #include "files/FileBytes.h"
+#include "files/FileOperation.h"
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
 #include "files/SectionFormat.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 #include <functional>
@@ -92,13 +94,14 @@ ConnectRecord ReadConnectFile(const QString& programFolder) {
     return record;
 }
 
-bool WriteConnectFile(const QString& programFolder, const ConnectRecord& record) {
-    LineWriter out;
-    out.WriteLine(u"[Connect]");
-    for (const Key& key : Keys())
-        out.WriteLine(QString(key.written + u'=' + key.value(record)));
-    out.WriteLine(u"");
-    return !WriteFileBytes(ConnectFilePath(programFolder), out.Bytes()).IsError();
+FileOutcome WriteConnectFile(const QString& programFolder, const ConnectRecord& record) {
+    const QString path = ConnectFilePath(programFolder);
+    return SaveLines(path, QFileInfo(path).fileName(), [&record](LineWriter& out) {
+        out.WriteLine(u"[Connect]");
+        for (const Key& key : Keys())
+            out.WriteLine(QString(key.written + u'=' + key.value(record)));
+        out.WriteLine(u"");
+    });
 }
 
 } // namespace quorvel

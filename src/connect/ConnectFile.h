@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FileOutcome.h"
+
 #include "ConnectChoice.h"
 #include "IrcFields.h"
 
@@ -21,6 +23,6 @@ QString ConnectFilePath(const QString& programFolder);
 // A missing or unreadable file, or a line it does not know, leaves the
 // defaults.
 ConnectRecord ReadConnectFile(const QString& programFolder);
-bool WriteConnectFile(const QString& programFolder, const ConnectRecord& record);
+FileOutcome WriteConnectFile(const QString& programFolder, const ConnectRecord& record);
 
 } // namespace quorvel

@@ -29,12 +29,12 @@ QString DamageNote(const GameLogContent& log) {
 ImportedLog ImportOne(History& history, const QString& path) {
     GameLogContent log;
     if (const FileError error = ReadGameLog(path, log); error.IsError())
-        return {path, std::nullopt, ReadFailure(error)};
+        return {path, std::nullopt, true, ReadFailure(error)};
     const std::optional<ImportOutcome> outcome =
         history.Import(RecordOf(log, QFileInfo(path).lastModified()));
     if (!outcome)
-        return {path, std::nullopt, u"the history cannot take it"_s};
-    return {path, outcome, log.damaged ? DamageNote(log) : QString()};
+        return {path, std::nullopt, false, u"the history cannot take it"_s};
+    return {path, outcome, true, log.damaged ? DamageNote(log) : QString()};
 }
 
 } // namespace

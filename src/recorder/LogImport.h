@@ -17,7 +17,9 @@ struct ImportedLog {
     QString path;
     // None: the log could not be read, or the history could not take it.
     std::optional<ImportOutcome> outcome;
-    // Why it could not be read, or that only its complete records were.
+    // False when the log was read but the history could not take it.
+    bool read = true;
+    // Why it could not be read or taken, or that only its complete records were.
     QString note;
 };
 

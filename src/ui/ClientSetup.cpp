@@ -47,7 +47,7 @@ bool ClientSetup::StartAtStart() {
             return false;
         if (Start(choice, record)) {
             record.lastChoice = choice;
-            WriteConnectFile(folder, record);
+            window.ShowFileFailure(WriteConnectFile(folder, record));
             return true;
         }
         choice = ConnectChoice::Ask;
@@ -84,10 +84,12 @@ void ClientSetup::ConnectToIrc() {
     link.Close();
     if (StartBridge(*request)) {
         record.lastChoice = ConnectChoice::Irc;
-        WriteConnectFile(folder, record);
+        window.ShowFileFailure(WriteConnectFile(folder, record));
     }
     if (link.Open())
         link.Register();
+    else
+        window.ShowConnection(u"Not connected: no chat client is running"_s);
 }
 
 std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
@@ -99,7 +101,7 @@ std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
         return std::nullopt;
     record.irc = request->fields;
     record.rememberPassword = request->remember;
-    WriteConnectFile(folder, record);
+    window.ShowFileFailure(WriteConnectFile(folder, record));
     KeepPassword(*request);
     return request;
 }

@@ -34,7 +34,7 @@ QString Counted(int count, const QString& one, const QString& many) {
 
 QString ImportResultText(const ImportedLog& log) {
     if (!log.outcome)
-        return u"Cannot be read: "_s + log.note;
+        return (log.read ? u"Cannot be read: "_s : u"Not added: "_s) + log.note;
     const QString text = OutcomeText(*log.outcome);
     return log.note.isEmpty() ? text : text + u" ("_s + log.note + u')';
 }
@@ -43,9 +43,10 @@ QString ImportSummaryText(const QList<ImportedLog>& imported) {
     int added = 0;
     int present = 0;
     int failed = 0;
+    int notTaken = 0;
     for (const ImportedLog& log : imported) {
         if (!log.outcome)
-            ++failed;
+            ++(log.read ? failed : notTaken);
         else if (*log.outcome == ImportOutcome::Added || *log.outcome == ImportOutcome::Extended)
             ++added;
         else
@@ -53,7 +54,10 @@ QString ImportSummaryText(const QList<ImportedLog>& imported) {
     }
     return Counted(added, u"game added"_s, u"games added"_s) + u", "_s +
            Counted(present, u"log added nothing"_s, u"logs added nothing"_s) + u", "_s +
-           Counted(failed, u"log could not be read"_s, u"logs could not be read"_s) + u'.';
+           Counted(failed, u"log could not be read"_s, u"logs could not be read"_s) +
+           (notTaken > 0 ? u", "_s + Counted(notTaken, u"log not added"_s, u"logs not added"_s)
+                         : QString()) +
+           u'.';
 }
 
 frmImport::frmImport(const QList<ImportedLog>& imported, QWidget* parent) : QDialog(parent) {

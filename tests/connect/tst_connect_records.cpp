@@ -38,7 +38,7 @@ private slots:
                                     QStringLiteral("#quiz"),
                                     {}},
                                    true};
-        QVERIFY(WriteConnectFile(folder.path(), record));
+        QVERIFY(!WriteConnectFile(folder.path(), record).IsError());
         QCOMPARE(FileBytes(ConnectFilePath(folder.path())),
                  QByteArray("[Connect]\r\nLast=IRC\r\nServer=irc.example.org\r\nPort=6697\r\n"
                             "TLS=True\r\nNick=QuizHost\r\nChannel=#quiz\r\nAccount=\r\n"

@@ -318,7 +318,7 @@ private slots:
         record.lastChoice = ConnectChoice::Irc;
         record.irc = {QStringLiteral("irc.example.org"), 6697, true, kHost, kChannel, {}};
         record.rememberPassword = true;
-        QVERIFY(WriteConnectFile(folder->path(), record));
+        QVERIFY(!WriteConnectFile(folder->path(), record).IsError());
         passwords.kept[PasswordKey(record.irc)] = kPassword;
         Build();
         QString ircDefault;

@@ -1,6 +1,5 @@
 #include "RecordingFileUi.h"
 #include "SectionBytes.h"
-#include "files/Flag.h"
 #include "files/LineReader.h"
 #include "files/MacroFile.h"
 #include "files/PrizeFile.h"

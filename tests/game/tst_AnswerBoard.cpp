@@ -141,7 +141,7 @@ private slots:
         board.Update(*state);
         Join(board, *state, {u"apple"_s, u"aple"_s});
         state->players[3].answer = u"APLE"_s;
-        state->players[++state->playerCount] = {u"P4"_s, u"Aple"_s, 0, 0.0f, kFalse};
+        state->players[++state->playerCount] = {u"P4"_s, u"Aple"_s, 0, 0.0f, false};
         board.Update(*state);
         QCOMPARE(Shown(board), QStringList{u"apple=4 (aple:3, apple:1) host"_s});
     }
@@ -176,7 +176,7 @@ private slots:
         board.SetCountLookAlikeAsOne(true);
         board.Update(*state);
         board.Split(*state, 0);
-        state->players[++state->playerCount] = {u"P4"_s, u"an apple"_s, 0, 0.0f, kFalse};
+        state->players[++state->playerCount] = {u"P4"_s, u"an apple"_s, 0, 0.0f, false};
         board.Update(*state);
         QCOMPARE(Shown(board), (QStringList{u"apple=2 (apple:2)"_s, u"apples=1 (apples:1)"_s,
                                             u"an apple=1 (an apple:1)"_s}));

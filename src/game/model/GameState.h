@@ -1,6 +1,5 @@
 #pragma once
 
-#include "files/Flag.h"
 #include "files/StoredSettings.h"
 
 #include <QString>
@@ -10,8 +9,8 @@
 
 // The one store shared by every window and operation for the whole run.
 // Tables are fixed in size; entries live from index 1 up to the count kept
-// beside them (the substitutions use 0 to 9). The settings keep the codes of
-// their file (flags 0 or -1); the game's own flags are bools.
+// beside them (the substitutions use 0 to 9). Flags are bools; the files'
+// 0/-1 and True/False stay where the files are read and written.
 
 namespace quorvel {
 

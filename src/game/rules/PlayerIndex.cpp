@@ -64,10 +64,6 @@ bool IsAscii(QStringView text) {
     return seen < 0x80;
 }
 
-std::uint32_t Hash(QStringView lowerName) {
-    return HashFolded(lowerName);
-}
-
 // A to Z lower themselves alone, and avatar names are mostly ASCII: such a
 // name is lowered in place without building a string.
 template <typename Found> auto WithLowerCase(QStringView name, Found found) {
@@ -173,12 +169,12 @@ bool PlayerIndex::Matches(const Slot& slot, QStringView name, bool& ascii) const
 
 int PlayerIndex::FindLowered(QStringView name) const {
     return WithLowerCase(
-        name, [this](QStringView lower) { return table[SlotOf(lower, Hash(lower))].player; });
+        name, [this](QStringView lower) { return table[SlotOf(lower, HashFolded(lower))].player; });
 }
 
 void PlayerIndex::Add(const QString& name, int player) {
     WithLowerCase(name, [this, player](QStringView lower) {
-        const std::uint32_t hash = Hash(lower);
+        const std::uint32_t hash = HashFolded(lower);
         Slot& slot = table[SlotOf(lower, hash)];
         if (slot.player == 0) {
             slot = {hash, std::int32_t(lower.size()), std::int16_t(player), {}};
