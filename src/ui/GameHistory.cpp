@@ -9,7 +9,6 @@
 #include "game/log/LogArchive.h"
 #include "game/rules/Clock.h"
 #include "recorder/LogImport.h"
-#include "recorder/RoomAnnouncement.h"
 
 #include <QFileInfo>
 
@@ -54,7 +53,7 @@ void GameHistory::StandingsClick() {
         standings = new frmStandings(
             history,
             {[this] { return clock.Now().date(); },
-             [this](const QStringList& lines) { return AnnounceInRoom(game, window, lines); }},
+             [this](const QStringList& lines) { return game.PostAnnouncement(lines); }},
             window.DialogFolder(), &window);
     standings->Refresh();
     standings->show();

@@ -5,7 +5,6 @@
 
 #include "history/History.h"
 #include "recorder/HistoryRecorder.h"
-#include "recorder/RoomAnnouncement.h"
 #include "recorder/SeasonLines.h"
 
 #include <QDir>
@@ -245,12 +244,12 @@ private slots:
         const QMap<Button, bool> buttons = view.enabled;
         const qsizetype before = room.posted.size();
         game->BeginBusy();
-        QVERIFY(!AnnounceInRoom(*game, view, {u"one"_s, u"two"_s}));
+        QVERIFY(!game->PostAnnouncement({u"one"_s, u"two"_s}));
         game->EndBusy();
         QCOMPARE(room.posted.size(), before);
         state.delayLevel = 1;
         const int ticks = timer1.fired;
-        QVERIFY(AnnounceInRoom(*game, view, {u"one"_s, u"two"_s}));
+        QVERIFY(game->PostAnnouncement({u"one"_s, u"two"_s}));
         QCOMPARE(room.posted.mid(before), (QStringList{u"one"_s, u"two"_s}));
         QVERIFY(timer1.fired > ticks);
         QCOMPARE(view.enabled, buttons);

@@ -46,6 +46,8 @@ public:
     // Inside a handler's busy bracket, which lets events through in its
     // pauses and waits.
     bool StepRunning() const { return desk.StepRunning(); }
+    // Lines from outside the game's handlers, such as the season's standings.
+    bool PostAnnouncement(const QStringList& lines) { return desk.PostAsStep(lines); }
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;

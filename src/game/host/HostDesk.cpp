@@ -53,6 +53,21 @@ bool HostDesk::CaptureChat() {
     return text.has_value();
 }
 
+bool HostDesk::PostAsStep(const QStringList& lines) {
+    if (StepRunning())
+        return false;
+    BeginBusy();
+    view.HoldGameButtons(true);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        Post(lines[line]);
+        if (line + 1 < lines.size())
+            Pause(state.delayLevel);
+    }
+    view.HoldGameButtons(false);
+    EndBusy();
+    return true;
+}
+
 void HostDesk::UpdateAnswersBoard() {
     board.Update(state);
     view.RefreshAnswersBoard();

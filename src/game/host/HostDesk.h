@@ -6,6 +6,7 @@
 #include "game/rules/RoomPoster.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -53,6 +54,11 @@ public:
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;
+    // Lines from outside the game's handlers, posted as a step of their own:
+    // paced, busy, the game buttons held until the last is out, so that no
+    // game step interleaves its lines. Refused (false, nothing posted) while a
+    // game step runs.
+    bool PostAsStep(const QStringList& lines);
     // The chat text into the state; a failed capture leaves none.
     bool CaptureChat();
     void WarnLogFailure();

@@ -44,15 +44,10 @@ private:
 
 namespace {
 
-// The tally that Count Down would make of the table's answers now, made on
-// a copy of the table, so that the game's own tally stays empty till then.
+// The tally that Count Down would make of the table's answers now; the
+// game's own tally stays empty till then.
 QList<TallyEntry> TallyNow(const GameState& state, const KeptTexts& kept) {
-    GameState scratch;
-    std::copy_n(state.players.begin(), state.playerCount + 1, scratch.players.begin());
-    scratch.playerCount = state.playerCount;
-    TallyAnswers(scratch, kept);
-    const auto first = scratch.answerTally.begin() + 1;
-    return QList<TallyEntry>(first, first + scratch.tallyPointer);
+    return TallyOf(std::span(state.players).subspan(1, state.playerCount), kept);
 }
 
 struct ComparedText {

@@ -3,6 +3,8 @@
 #include "ExchangeSort.h"
 #include "game/model/GameState.h"
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -19,29 +21,34 @@ QString TalliedText(const KeptTexts& kept, const QString& lowerAnswer) {
     return kept.value(lowerAnswer, lowerAnswer);
 }
 
-void CountAnswer(GameState& state, const QString& lowerAnswer) {
-    if (const int entry = FindTallyEntry(state, lowerAnswer)) {
-        ++state.answerTally[entry].count;
-        return;
+void CountAnswer(QList<TallyEntry>& tally, const QString& lowerAnswer) {
+    for (TallyEntry& entry : tally) {
+        if (entry.answer == lowerAnswer) {
+            ++entry.count;
+            return;
+        }
     }
-    ++state.tallyPointer;
-    state.answerTally[state.tallyPointer] = {lowerAnswer, 1};
-}
-
-void SortTally(GameState& state) {
-    ExchangeSort(std::span(state.answerTally).subspan(1, state.tallyPointer),
-                 [](const TallyEntry& a, const TallyEntry& b) { return a.count > b.count; });
+    tally.append({lowerAnswer, 1});
 }
 
 } // namespace
 
-void TallyAnswers(GameState& state, const KeptTexts& kept) {
-    for (int p = 1; p <= state.playerCount; ++p) {
-        const QString& answer = state.players[p].answer;
-        if (!answer.isEmpty())
-            CountAnswer(state, TalliedText(kept, answer.toLower()));
+QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {
+    QList<TallyEntry> tally;
+    for (const PlayerEntry& player : players) {
+        if (!player.answer.isEmpty())
+            CountAnswer(tally, TalliedText(kept, player.answer.toLower()));
     }
-    SortTally(state);
+    ExchangeSort(std::span(tally),
+                 [](const TallyEntry& a, const TallyEntry& b) { return a.count > b.count; });
+    return tally;
+}
+
+void TallyAnswers(GameState& state, const KeptTexts& kept) {
+    const QList<TallyEntry> tally =
+        TallyOf(std::span(state.players).subspan(1, state.playerCount), kept);
+    state.tallyPointer = qint16(tally.size());
+    std::copy(tally.begin(), tally.end(), state.answerTally.begin() + 1);
 }
 
 void ScorePlayers(GameState& state, const KeptTexts& kept) {
