@@ -12,10 +12,10 @@ namespace {
 
 const QString kRoomProgram = u"quorvel-room"_s;
 const QString kBridgeProgram = u"quorvel-irc"_s;
-const QString kPasswordVariable = u"QUORVEL_IRC_PASSWORD"_s;
+const QString kPasswordVariable = QLatin1String(wadapi::kPasswordVariable);
 
 bool IsServing(const QString& line) {
-    return line.contains(u": serving "_s);
+    return line.contains(QLatin1String(wadapi::kServingMarker));
 }
 
 QStringList BridgeArguments(const IrcFields& irc) {

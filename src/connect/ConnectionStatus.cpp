@@ -40,10 +40,4 @@ QString ConnectionStatus::Text() const {
     return u"IRC: "_s + (keepsRefusal ? refusal + u"; "_s : QString()) + StateText(current);
 }
 
-QString MaskSecret(QString text, const QString& secret) {
-    if (!secret.isEmpty())
-        text.replace(secret, u"****"_s);
-    return text;
-}
-
 } // namespace quorvel

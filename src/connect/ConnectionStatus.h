@@ -19,7 +19,6 @@ private:
     QString refusal;
 };
 
-// The text with every occurrence of the secret masked.
-QString MaskSecret(QString text, const QString& secret);
+using wadapi::MaskSecret;
 
 } // namespace quorvel

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         err << "quorvel-irc: " << error << '\n';
         return 1;
     }
-    err << "quorvel-irc: serving " << bridge.FullServerName() << '\n';
+    err << "quorvel-irc" << wadapi::kServingMarker << bridge.FullServerName() << '\n';
     err.flush();
     wadapi::EndOnSignal();
     return app.exec();

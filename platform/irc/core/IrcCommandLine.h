@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientStatus.h"
 #include "IrcOptions.h"
 
 #include <QCommandLineParser>
@@ -12,7 +13,7 @@ namespace irc {
 // from the environment, where other users cannot see it.
 class IrcCommandLine {
 public:
-    static constexpr const char* kPasswordVariable = "QUORVEL_IRC_PASSWORD";
+    static constexpr const char* kPasswordVariable = wadapi::kPasswordVariable;
 
     IrcCommandLine();
 

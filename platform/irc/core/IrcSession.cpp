@@ -243,10 +243,7 @@ void IrcSession::Tell(const QString& text) {
 
 // What a server says of the login might repeat the password.
 QString IrcSession::Masked(const QString& text) const {
-    QString masked = text;
-    if (!login.password.isEmpty())
-        masked.replace(login.password, QStringLiteral("****"));
-    return masked;
+    return wadapi::MaskSecret(text, login.password);
 }
 
 // Whole seconds, so that a wait shorter than one is not told as none.

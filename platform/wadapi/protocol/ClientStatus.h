@@ -27,6 +27,18 @@ struct ClientStatus {
 inline constexpr std::array<const char*, 4> kClientStateWords = {"connecting", "joined",
                                                                  "reconnecting", "refused"};
 inline constexpr const char* kStatusMarker = ": status ";
+// "quorvel-irc: serving <socket>": the client serves the plug-in socket.
+inline constexpr const char* kServingMarker = ": serving ";
+// The bridge takes the password from its environment, never a command line.
+inline constexpr const char* kPasswordVariable = "QUORVEL_IRC_PASSWORD";
+
+// What a server or a client says might repeat the password: it is shown as
+// "****" wherever it would reach a person.
+inline QString MaskSecret(QString text, const QString& secret) {
+    if (!secret.isEmpty())
+        text.replace(secret, QStringLiteral("****"));
+    return text;
+}
 
 // A line break in a server's text would end the line early.
 inline QString StatusLine(const QString& program, const ClientStatus& status) {
