@@ -15,6 +15,7 @@ namespace quorvel {
 namespace {
 
 constexpr int kFolderRowTwips = 345;
+constexpr int kLicenceRowTwips = 345;
 
 } // namespace
 
@@ -24,8 +25,8 @@ frmAbout::frmAbout(const QString& programFolder, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About ") + AppTitle());
-    // One row below the credit text names the folder of the program's files.
-    setFixedSize(Px(5265), Px(2625 + kFolderRowTwips));
+    // Rows below the credit text name the folder of the program's files and the licence.
+    setFixedSize(Px(5265), Px(2625 + kFolderRowTwips + kLicenceRowTwips));
     move(Px(2340), Px(1935));
 
     auto* picIcon = new QLabel(this);
@@ -41,6 +42,8 @@ frmAbout::frmAbout(const QString& programFolder, QWidget* parent)
     AddLabel("lblDisclaimer", QStringLiteral("Made by the Quorvel team for quiz hosts everywhere."),
              QRect(120, 2280, 4950, 345), font());
     AddFolderLabel(programFolder);
+    AddLabel("lblLicence", QStringLiteral("Free software under the GNU GPL, version 3 or later"),
+             QRect(120, 2625 + kFolderRowTwips, 4950, kLicenceRowTwips - 60), font());
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

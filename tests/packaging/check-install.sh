@@ -38,6 +38,10 @@ for entry in "$APPS"/*.desktop; do
 done
 grep -q 'Name=Quorvel Rehearsal Room' "$APPS/org.quorvel.QuorvelRoom.desktop" ||
     fail "the room's menu entry does not read as a rehearsal room"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$METAINFO" ||
+    fail "the metainfo names no GPL-3.0-or-later licence"
+grep -q '^License: GPL-3.0-or-later$' "$USR/share/doc/quorvel/copyright" ||
+    fail "no machine-readable copyright file names the program's licence"
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$METAINFO")
 [ -f "$APPS/$launchable" ] || fail "the metainfo launches $launchable, which is not installed"
 

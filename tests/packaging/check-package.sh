@@ -36,7 +36,7 @@ for path in /usr/bin/quorvel /usr/bin/quorvel-room /usr/bin/quorvel-irc \
     /usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg \
     /usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png \
     /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-room.1.gz \
-    /usr/share/man/man1/quorvel-irc.1.gz "$KIT/Evening Macros.txt" "$KIT/Evening Prizes.txt"; do
+    /usr/share/man/man1/quorvel-irc.1.gz /usr/share/doc/quorvel/copyright "$KIT/Evening Macros.txt" "$KIT/Evening Prizes.txt"; do
     grep -qx "$path" "$WORK/contents" || fail "the package lacks $path"
 done
 questions=$(grep -c "^$KIT/questions/.*\.txt$" "$WORK/contents" || true)

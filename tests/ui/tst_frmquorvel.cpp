@@ -192,6 +192,11 @@ private slots:
         auto* lblFolder = about->findChild<QLabel*>(QStringLiteral("lblFolder"));
         QCOMPARE(lblFolder->text(), QStringLiteral("Files in ") + folder->path());
         QCOMPARE(lblFolder->toolTip(), folder->path());
+        auto* lblLicence = about->findChild<QLabel*>(QStringLiteral("lblLicence"));
+        QVERIFY(lblLicence->fontMetrics().horizontalAdvance(lblLicence->text()) <=
+                lblLicence->width());
+        QCOMPARE(lblLicence->text(),
+                 QStringLiteral("Free software under the GNU GPL, version 3 or later"));
         // The icon built into the program stands in where no icon theme has it.
         QVERIFY(!about->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
         auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
