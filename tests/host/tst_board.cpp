@@ -92,7 +92,7 @@ private slots:
     void removingTheKeptTextRemovesOnlyThatText() {
         AskAndCollect(*this, room,
                       {{u"Ann"_s, u"apple"_s}, {u"Bob"_s, u"aple"_s}, {u"Cid"_s, u"Apple"_s}});
-        game->Board().SameAnswer(state, {0, 1});
+        QVERIFY(game->cmdSameAnswerClick({0, 1}));
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=3"_s});
         view.selectedLine = 0;
         game->cmdRemoveBtnClick();
@@ -146,7 +146,7 @@ private slots:
         game->mnuLookAlikeClick();
         QCOMPARE(view.boardRefreshes, refreshes + 1);
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=2"_s});
-        game->Board().Split(state, GroupOf(game->Board(), u"apple"_s));
+        QVERIFY(game->cmdSplitClick(GroupOf(game->Board(), u"apple"_s)));
         QCOMPARE(KeptTextsOf(game->Board()), (QStringList{u"apple=1"_s, u"apples=1"_s}));
     }
 };
