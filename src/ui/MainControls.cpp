@@ -72,7 +72,7 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 26> kMainMenus = {{
+const std::array<MenuDesign, 27> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::View, u"mnuView", u"&View", {}},
@@ -81,6 +81,7 @@ const std::array<MenuDesign, 26> kMainMenus = {{
     {Menu::Load, u"mnuLoad", u"&Load Questoins", u"Ctrl+L"},
     {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R"},
     {Menu::ImportLogs, u"mnuImportLogs", u"&Import Game Logs...", {}},
+    {Menu::ConnectIrc, u"mnuConnectIrc", u"Connect to &IRC...", {}},
     {Menu::Exit, u"mnuExit", u"E&xit", u"Ctrl+X"},
     {Menu::MacroItem, u"mnuMacroItem", u"&Macros", {}},
     {Menu::Subs, u"mnuSubs", u"Macro &Substitutions", {}},

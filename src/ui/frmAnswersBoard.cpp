@@ -1,10 +1,11 @@
 #include "frmAnswersBoard.h"
 
-#include "game/model/GameState.h"
+#include "game/host/GameHost.h"
 #include "game/rules/AnswerBoard.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -84,13 +85,14 @@ QString KeyOf(const QTreeWidgetItem* item) {
 
 } // namespace
 
-frmAnswersBoard::frmAnswersBoard(const GameState& gameState, AnswerBoard& answerBoard,
-                                 QWidget* parent)
-    : QWidget(parent, Qt::Window), state(gameState), board(answerBoard) {
+frmAnswersBoard::frmAnswersBoard(GameHost& gameHost, QWidget* parent)
+    : QWidget(parent, Qt::Window), host(gameHost), board(gameHost.Board()) {
     setObjectName(u"frmAnswersBoard"_s);
     setWindowTitle(u"Answers Board"_s);
     BuildControls();
     resize(460, 480);
+    // The columns are fitted to the lists' widths at this size.
+    layout()->activate();
     Refresh();
 }
 
@@ -156,8 +158,26 @@ void frmAnswersBoard::Refresh() {
     lstGroups->expandAll();
     for (QTreeWidgetItemIterator item(lstGroups); *item; ++item)
         (*item)->setSelected(selected.contains(KeyOf(*item)));
-    for (int column = Answer; column <= Grouped; ++column)
+    FitGroupColumns();
+    // Pairs with one text in common differ at their ends: each is shown whole.
+    lstSuggestions->resizeColumnToContents(0);
+    lstSuggestions->resizeColumnToContents(1);
+    ShowCommandStates();
+}
+
+// Long answers and lists of players are cut, whole in their tooltips, so that
+// Looks Like stays in view.
+void frmAnswersBoard::FitGroupColumns() {
+    const int widest = lstGroups->width() / 4;
+    for (int column = Answer; column <= Grouped; ++column) {
         lstGroups->resizeColumnToContents(column);
+        if (column == Answer || column == Players)
+            lstGroups->setColumnWidth(column, qMin(lstGroups->columnWidth(column), widest));
+    }
+}
+
+void frmAnswersBoard::SetCommandsEnabled(bool enabled) {
+    commandsEnabled = enabled;
     ShowCommandStates();
 }
 
@@ -165,6 +185,8 @@ void frmAnswersBoard::AddGroup(int index, const BoardGroup& group, const QString
     auto* line = new QTreeWidgetItem(lstGroups, {group.kept, QString::number(group.count),
                                                  group.players.join(u", "_s),
                                                  MakerText(group.madeBy), looksLike.join(u", "_s)});
+    for (int column : {Answer, Players, LooksLike})
+        line->setToolTip(column, line->text(column));
     line->setData(Answer, kGroupRole, index);
     line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
                    Qt::ItemIsDropEnabled);
@@ -174,6 +196,8 @@ void frmAnswersBoard::AddGroup(int index, const BoardGroup& group, const QString
         auto* member = new QTreeWidgetItem(
             line, {answer.text, QString::number(answer.count), answer.players.join(u", "_s),
                    answer.text == group.kept ? u"kept"_s : QString()});
+        for (int column : {Answer, Players})
+            member->setToolTip(column, member->text(column));
         member->setData(Answer, kGroupRole, index);
         member->setData(Answer, kTextRole, answer.text);
         member->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -211,38 +235,37 @@ QTreeWidgetItem* frmAnswersBoard::SelectedAnswer() const {
     return selected.size() == 1 && selected.first()->parent() ? selected.first() : nullptr;
 }
 
+// What the selection offers, while the host takes commands.
 void frmAnswersBoard::ShowCommandStates() {
     const QList<int> groups = SelectedGroups();
     const QList<BoardGroup>& shown = board.Groups();
-    cmdSameAnswer->setEnabled(groups.size() >= 2);
-    cmdSplit->setEnabled(groups.size() == 1 && groups.first() < shown.size() &&
+    cmdSameAnswer->setEnabled(commandsEnabled && groups.size() >= 2);
+    cmdSplit->setEnabled(commandsEnabled && groups.size() == 1 && groups.first() < shown.size() &&
                          shown[groups.first()].madeBy != GroupMaker::None);
     const QTreeWidgetItem* answer = SelectedAnswer();
-    cmdKeepText->setEnabled(answer && answer->text(Grouped).isEmpty());
+    cmdKeepText->setEnabled(commandsEnabled && answer && answer->text(Grouped).isEmpty());
+    lstGroups->setDragEnabled(commandsEnabled);
+    for (int row = 0; row < lstSuggestions->topLevelItemCount(); ++row)
+        lstSuggestions->itemWidget(lstSuggestions->topLevelItem(row), 2)
+            ->setEnabled(commandsEnabled);
 }
 
+// The host refreshes the board when he takes a command.
 void frmAnswersBoard::SameAnswer(const QList<int>& groups) {
-    board.SameAnswer(state, groups);
-    lstGroups->clearSelection();
-    Refresh();
+    if (host.cmdSameAnswerClick(groups))
+        lstGroups->clearSelection();
 }
 
 void frmAnswersBoard::SplitSelected() {
     const QList<int> groups = SelectedGroups();
-    if (groups.size() != 1)
-        return;
-    board.Split(state, groups.first());
-    lstGroups->clearSelection();
-    Refresh();
+    if (groups.size() == 1 && host.cmdSplitClick(groups.first()))
+        lstGroups->clearSelection();
 }
 
 void frmAnswersBoard::KeepSelectedText() {
-    const QTreeWidgetItem* answer = SelectedAnswer();
-    if (!answer)
-        return;
-    board.KeepText(state, answer->data(Answer, kGroupRole).toInt(),
-                   answer->data(Answer, kTextRole).toString());
-    Refresh();
+    if (const QTreeWidgetItem* answer = SelectedAnswer())
+        host.cmdKeepTextClick(answer->data(Answer, kGroupRole).toInt(),
+                              answer->data(Answer, kTextRole).toString());
 }
 
 void frmAnswersBoard::PlaceBeside(const QWidget& mainWindow) {

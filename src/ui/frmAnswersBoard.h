@@ -12,17 +12,20 @@ namespace quorvel {
 class AnswerBoard;
 struct BoardGroup;
 struct BoardSuggestion;
-struct GameState;
+class GameHost;
 
 // The answers of the open question in groups, beside the main window: the
 // host makes groups one answer ("Same Answer", or a drag of one onto
-// another), splits them and chooses the text a group is tallied under.
+// another), splits them and chooses the text a group is tallied under. It
+// reads the host's board and hands every command to the host.
 class frmAnswersBoard : public QWidget {
 public:
-    frmAnswersBoard(const GameState& state, AnswerBoard& board, QWidget* parent);
+    frmAnswersBoard(GameHost& host, QWidget* parent);
 
-    // Shows the game state's board as it stands; what was selected stays so.
+    // Shows the host's board as it stands; what was selected stays so.
     void Refresh();
+    // The commands as the host takes or refuses them.
+    void SetCommandsEnabled(bool enabled);
     // Beside the main window, on the side where the screen has room.
     void PlaceBeside(const QWidget& mainWindow);
 
@@ -30,6 +33,7 @@ private:
     void BuildControls();
     void AddGroup(int index, const BoardGroup& group, const QStringList& looksLike);
     void AddSuggestion(const BoardSuggestion& suggestion);
+    void FitGroupColumns();
     QList<int> SelectedGroups() const;
     QTreeWidgetItem* SelectedAnswer() const;
     void ShowCommandStates();
@@ -37,8 +41,9 @@ private:
     void SplitSelected();
     void KeepSelectedText();
 
-    const GameState& state;
-    AnswerBoard& board;
+    GameHost& host;
+    const AnswerBoard& board;
+    bool commandsEnabled = true;
     QTreeWidget* lstGroups = nullptr;
     QTreeWidget* lstSuggestions = nullptr;
     QPushButton* cmdSameAnswer = nullptr;

@@ -131,9 +131,10 @@ void frmQuorvel::OpenEditor(Editor editor) {
 
 void frmQuorvel::ShowAnswersBoard() {
     if (!answersBoard) {
-        answersBoard = new frmAnswersBoard(game->State(), game->Board(), this);
+        answersBoard = new frmAnswersBoard(*game, this);
         answersBoard->PlaceBeside(*this);
     }
+    answersBoard->SetCommandsEnabled(boardCommandsEnabled);
     answersBoard->Refresh();
     answersBoard->show();
     answersBoard->raise();
@@ -142,6 +143,12 @@ void frmQuorvel::ShowAnswersBoard() {
 void frmQuorvel::RefreshAnswersBoard() {
     if (answersBoard)
         answersBoard->Refresh();
+}
+
+void frmQuorvel::SetBoardCommandsEnabled(bool enabled) {
+    boardCommandsEnabled = enabled;
+    if (answersBoard)
+        answersBoard->SetCommandsEnabled(enabled);
 }
 
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {

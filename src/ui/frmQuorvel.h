@@ -76,6 +76,7 @@ public:
     void ShowAbout(const QString& programFolder) override;
     void OpenEditor(Editor editor) override;
     void RefreshAnswersBoard() override;
+    void SetBoardCommandsEnabled(bool enabled) override;
     void ShowMessage(const QString& text, const QString& title) override;
     void SetPointer(Pointer pointer) override;
     FileOutcome RunFileOperation(const std::function<FileOutcome()>& operation) override;
@@ -94,6 +95,7 @@ private:
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
     frmAnswersBoard* answersBoard = nullptr;
+    bool boardCommandsEnabled = true;
     MainPanel panel;
     std::map<Button, bool> heldButtons;
     QLabel* lblConnection = nullptr;

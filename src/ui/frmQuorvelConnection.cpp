@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,17 +17,8 @@ constexpr int kStatusLines = 3;
 
 } // namespace
 
-// The item is there while no game runs, as Load is.
 void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
-    QAction* exit = panel.menus.at(Menu::Exit);
-    QAction* load = panel.menus.at(Menu::Load);
-    auto* file = findChild<QMenu*>(DesignOf(Menu::File).name.toString());
-    auto* item = new QAction(u"Connect to &IRC..."_s, file);
-    item->setObjectName(u"mnuConnectIrc"_s);
-    file->insertAction(exit, item);
-    file->insertSeparator(exit);
-    connect(item, &QAction::triggered, this, std::move(connectToIrc));
-    connect(load, &QAction::changed, item, [load, item] { item->setEnabled(load->isEnabled()); });
+    connect(panel.menus.at(Menu::ConnectIrc), &QAction::triggered, this, std::move(connectToIrc));
     lblConnection = new QLabel(this);
     lblConnection->setObjectName(u"lblConnection"_s);
     lblConnection->setAccessibleName(u"Connection"_s);

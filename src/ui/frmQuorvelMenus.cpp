@@ -39,6 +39,8 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
     file->addSeparator();
     AddItem(panel, Menu::ImportLogs, file);
     file->addSeparator();
+    AddItem(panel, Menu::ConnectIrc, file);
+    file->addSeparator();
     AddItem(panel, Menu::Exit, file);
 
     QMenu* edit = AddMenu(panel, bar, Menu::Edit);

@@ -9,6 +9,7 @@
 #include "connect/ConnectFile.h"
 #include "connect/PasswordStore.h"
 #include "game/host/GameHost.h"
+#include "game/host/PanelStates.h"
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
@@ -396,7 +397,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral("IRC: joined #quiz"), 10000);
         QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("On IRC now")));
         QTRY_VERIFY(AnnHeard("On IRC now"));
-        window->findChild<QAction*>(QStringLiteral("mnuLoad"))->setEnabled(false);
+        ShutGameStartItems(*window); // as a game's start does
         QVERIFY(!item->isEnabled());
     }
 

@@ -5,6 +5,9 @@
 #include "files/Settings.h"
 
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
@@ -25,6 +28,14 @@ public:
         }
     }
 };
+
+float ScoreOf(const GameState& state, const QString& name) {
+    for (int p = 1; p <= state.playerCount; ++p) {
+        if (state.players[p].name == name)
+            return state.players[p].score;
+    }
+    return -1;
+}
 
 QStringList KeptTextsOf(const AnswerBoard& board) {
     QStringList kept;
@@ -92,13 +103,50 @@ private slots:
     void removingTheKeptTextRemovesOnlyThatText() {
         AskAndCollect(*this, room,
                       {{u"Ann"_s, u"apple"_s}, {u"Bob"_s, u"aple"_s}, {u"Cid"_s, u"Apple"_s}});
-        game->Board().SameAnswer(state, {0, 1});
+        QVERIFY(game->cmdSameAnswerClick({0, 1}));
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=3"_s});
         view.selectedLine = 0;
         game->cmdRemoveBtnClick();
         QCOMPARE(room.esps, QStringList{u"Ann|Your answer has been removed. Please try again."_s});
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=2"_s});
         QCOMPARE(state.players[3].answer, u"Apple"_s);
+    }
+
+    // Pressed in the pause after the line: while the countdown is posted a
+    // grouping counts; from the last collection on it is refused.
+    void aGroupingInsideCountDown_data() {
+        QTest::addColumn<QString>("pressedAfter");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the first countdown line") << u"******   CLOSING   ******"_s << true;
+        QTest::newRow("the closing line") << u"*  CLOSED  *"_s << true;
+        QTest::newRow("the first result line")
+            << u"The following answers were received:"_s << false;
+        QTest::newRow("the last result line") << u"wtg Apple \u00B4"_s << false;
+    }
+    void aGroupingInsideCountDown() {
+        QFETCH(QString, pressedAfter);
+        QFETCH(bool, taken);
+        AskAndCollect(*this, room,
+                      {{u"Ann"_s, u"apple"_s}, {u"Bob"_s, u"aple"_s}, {u"Cid"_s, u"apple"_s}});
+        std::optional<bool> took;
+        bool offeredThen = false;
+        room.onPosted = [&](const QString& line) {
+            if (line != pressedAfter)
+                return;
+            QTimer::singleShot(0, [&] {
+                offeredThen = view.boardCommandsEnabled;
+                const AnswerBoard& board = game->Board();
+                took = game->cmdSameAnswerClick(
+                    {GroupOf(board, u"apple"_s), GroupOf(board, u"aple"_s)});
+            });
+        };
+        game->cmdCountDownClick();
+        QVERIFY(took.has_value());
+        QCOMPARE(*took, taken);
+        QCOMPARE(offeredThen, taken);
+        QCOMPARE(ScoreOf(state, u"Bob"_s), taken ? 3.0f : 1.0f);
+        QVERIFY(game->Board().Groups().isEmpty());
+        QVERIFY(view.boardCommandsEnabled);
     }
 
     void withTheOptionOnAnAnswerThatComesDuringTheCountdownJoinsItsGroup() {
@@ -146,7 +194,7 @@ private slots:
         game->mnuLookAlikeClick();
         QCOMPARE(view.boardRefreshes, refreshes + 1);
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=2"_s});
-        game->Board().Split(state, GroupOf(game->Board(), u"apple"_s));
+        QVERIFY(game->cmdSplitClick(GroupOf(game->Board(), u"apple"_s)));
         QCOMPARE(KeptTextsOf(game->Board()), (QStringList{u"apple=1"_s, u"apples=1"_s}));
     }
 };

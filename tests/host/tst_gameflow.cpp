@@ -87,6 +87,7 @@ private slots:
                            Button::Add, Button::Finish})
             QVERIFY(!view.enabled[off]);
         QVERIFY(!view.menuEnabled[Menu::Load] && !view.menuEnabled[Menu::Recover]);
+        QVERIFY(!view.menuEnabled[Menu::ConnectIrc]);
         QVERIFY(ReadFile(LogPath()).contains("Host=Quiz Master\r\n"));
     }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // A chat client in the test's own process: it keeps the host's chat text,
 // answers every request with "0" and delivers the text from the event loop,
 // as a real client does.
@@ -19,6 +21,8 @@ public:
     QString speakerSeparator = QStringLiteral(": ");
     bool deliverText = true;
     bool showHostLines = true;
+    // Run as a line is posted in the room, inside the step that posts it.
+    std::function<void(const QString& line)> onPosted;
 
     void Say(const QString& name, const QString& line) {
         chatText += name + speakerSeparator + line + QStringLiteral("\r\n");
@@ -41,6 +45,8 @@ public:
             postedTargets << quorvel::FromWindows1252(target);
             if (showHostLines)
                 Say(hostName, text);
+            if (onPosted)
+                onPosted(text);
         } else {
             esps << quorvel::FromWindows1252(target) + u'|' + text;
             chatText += QStringLiteral("ESP to ") + quorvel::FromWindows1252(target) +

@@ -34,6 +34,7 @@ public:
     QList<QPair<QString, QString>> messages; // text, title
     QList<quorvel::Pointer> pointers;
     int boardRefreshes = 0;
+    bool boardCommandsEnabled = true;
 
     // As the window stands before its load step.
     RecordingView() {
@@ -96,6 +97,7 @@ public:
     }
     void OpenEditor(quorvel::Editor editor) override { editorsOpened << editor; }
     void RefreshAnswersBoard() override { ++boardRefreshes; }
+    void SetBoardCommandsEnabled(bool on) override { boardCommandsEnabled = on; }
     void ShowMessage(const QString& text, const QString& title) override {
         messages.append({text, title});
     }

@@ -7,11 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
@@ -183,6 +187,66 @@ private slots:
         QCOMPARE(Shown(), QStringList{u"salt & pepper=2 by host [salt & pepper kept, salt and "
                                       u"pepper]"_s});
         QCOMPARE(suggestions->topLevelItemCount(), 0);
+    }
+
+    // Long lists of players are cut, whole in their tooltips; suggestions
+    // that differ only at their ends are never cut.
+    void showsLooksLikeAndWholePairsAtItsFirstSize() {
+        Item("mnuAnswersBoard")->trigger();
+        const QStringList players{u"Annabelle"_s, u"Bartholomew"_s, u"Christabel"_s,
+                                  u"Demetrius"_s, u"Evangeline"_s,  u"Florentine"_s};
+        QList<QPair<QString, QString>> esps;
+        for (const QString& player : players)
+            esps.append({player, u"banana"_s});
+        esps.append({{u"Gus"_s, u"bananas"_s}, {u"Hal"_s, u"bananna"_s}});
+        AskAndCollect(esps);
+
+        QTreeWidget* groups = Groups();
+        const QHeaderView* header = groups->header();
+        QVERIFY(header->sectionViewportPosition(4) + header->sectionSizeHint(4) <=
+                groups->viewport()->width());
+        QCOMPARE(GroupLine(u"banana"_s)->text(4), u"bananas, bananna"_s);
+        QCOMPARE(GroupLine(u"banana"_s)->toolTip(2), players.join(u", "_s));
+        auto* suggestions = Board()->findChild<QTreeWidget*>(u"lstSuggestions"_s);
+        QCOMPARE(suggestions->topLevelItemCount(), 3); // bananas and bananna are alike too
+        const QAbstractItemView* view = suggestions;
+        for (int column : {0, 1})
+            QVERIFY(suggestions->columnWidth(column) >= view->sizeHintForColumn(column));
+    }
+
+    // The host's decision shows on the board: Same Answer is offered while
+    // the countdown is posted and counts, and is shut over the result lines.
+    void sameAnswerPressedInsideCountDown_data() {
+        QTest::addColumn<QString>("pressedAfter");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a countdown line") << u"*  CLOSED  *"_s << true;
+        QTest::newRow("a result line") << u"The following answers were received:"_s << false;
+    }
+    void sameAnswerPressedInsideCountDown() {
+        QFETCH(QString, pressedAfter);
+        QFETCH(bool, offered);
+        Item("mnuAnswersBoard")->trigger();
+        AskAndCollect({{u"Ann"_s, u"apple"_s}, {u"Bob"_s, u"aple"_s}});
+        Select({GroupLine(u"apple"_s), GroupLine(u"aple"_s)});
+        std::optional<bool> offeredThen;
+        room.onPosted = [&](const QString& line) {
+            if (line != pressedAfter)
+                return;
+            QTimer::singleShot(0, [&] {
+                QPushButton* same = BoardButton("cmdSameAnswer");
+                offeredThen = same->isEnabled();
+                QTest::mouseClick(same, Qt::LeftButton);
+            });
+        };
+        ClickMain("cmdCountDown");
+        QCOMPARE(offeredThen, std::optional(offered));
+        QCOMPARE(state.players[1].score, offered ? 2.0f : 1.0f);
+        // The next question's board takes commands again.
+        ClickMain("cmdNextBtn");
+        AskAndCollect({{u"Ann"_s, u"red"_s}, {u"Bob"_s, u"Red!"_s}});
+        Select({GroupLine(u"red"_s), GroupLine(u"red!"_s)});
+        Click(BoardButton("cmdSameAnswer"));
+        QCOMPARE(Shown(), QStringList{u"red=2 by host [red kept, red!]"_s});
     }
 
     void theOptionItemGroupsLookAlikeAnswersByTheRule() {

@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questoins"));
         QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(Item("mnuConnectIrc")->text(), QStringLiteral("Connect to &IRC..."));
         QVERIFY(Item("mnuMacroItem")->isEnabled());
         QVERIFY(Item("mnuSubs")->isEnabled());
     }

@@ -66,10 +66,13 @@ void AnswerCommands::CountDown() {
     SetButtonsEnabled(desk.view,
                       {Button::CountDown, Button::GetAnswers, Button::Ask, Button::Remove}, false);
     state.countdownActive = true;
+    // The host may still group answers while the countdown is posted.
+    desk.OpenBoardInStep(true);
     for (const QString& line : CountdownLines()) {
         desk.Post(line);
         desk.Pause(2);
     }
+    desk.OpenBoardInStep(false);
     desk.environment.secondTimer.Stop();
     GetAnswers();
     TallyAnswers(state, desk.board.Kept());

@@ -6,8 +6,8 @@ namespace quorvel {
 
 GameHost::GameHost(GameState& gameState, MainView& view, WApi& link, GameEnvironment environment)
     : desk(gameState, view, link, std::move(environment)), session(desk), questions(desk),
-      answers(desk), scores(desk, answers), finish(desk, [this] { cmdScoresBtnClick(); }),
-      raffle(desk), recover(desk, questions) {}
+      answers(desk), board(desk), scores(desk, answers),
+      finish(desk, [this] { cmdScoresBtnClick(); }), raffle(desk), recover(desk, questions) {}
 
 bool GameHost::InPhase(GamePhase phase) const {
     return desk.state.gamePhase == phase;
@@ -169,6 +169,19 @@ void GameHost::cmdFinishClick() {
 
 void GameHost::cmdRaffleBtnClick() {
     GameOrRaffle([this] { raffle.EnterRaffleMode(); }, [this] { raffle.LeaveRaffleMode(); });
+}
+
+// Without a busy bracket: nothing waits, and the countdown lets them in.
+bool GameHost::cmdSameAnswerClick(const QList<int>& groups) {
+    return board.SameAnswer(groups);
+}
+
+bool GameHost::cmdSplitClick(int group) {
+    return board.Split(group);
+}
+
+bool GameHost::cmdKeepTextClick(int group, const QString& text) {
+    return board.KeepText(group, text);
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerCommands.h"
+#include "BoardCommands.h"
 #include "FinishCommand.h"
 #include "HostDesk.h"
 #include "QuestionCommands.h"
@@ -34,7 +35,7 @@ public:
     GameState& State() { return desk.state; }
     const QString& ProgramFolder() const { return desk.environment.programFolder; }
     // The answers of the open question in groups, which the board window shows.
-    AnswerBoard& Board() { return desk.board; }
+    const AnswerBoard& Board() const { return desk.board; }
     // Told of the game's moments from now on.
     void SetEvents(GameEvents& events) { desk.SetEvents(events); }
 
@@ -76,6 +77,10 @@ public:
     void cmdScoresBtnClick();
     void cmdFinishClick();
     void cmdRaffleBtnClick();
+    // The answers board's commands on its groups; false when refused.
+    bool cmdSameAnswerClick(const QList<int>& groups);
+    bool cmdSplitClick(int group);
+    bool cmdKeepTextClick(int group, const QString& text);
 
 private:
     bool InPhase(GamePhase phase) const;
@@ -89,6 +94,7 @@ private:
     SessionCommands session;
     QuestionCommands questions;
     AnswerCommands answers;
+    BoardCommands board;
     ScoreCommands scores;
     FinishCommand finish;
     RaffleCommands raffle;

@@ -24,6 +24,7 @@ HostDesk::HostDesk(GameState& gameState, MainView& mainView, WApi& hostLink,
 
 void HostDesk::BeginBusy() {
     ++busyDepth;
+    ShowBoardCommands();
     view.FocusHolder();
     view.SetPointer(Pointer::Hourglass);
     for (Menu menu : kTopMenus)
@@ -37,6 +38,7 @@ void HostDesk::EndBusy() {
     view.SetMacroButtonsEnabled(true);
     view.SetPointer(Pointer::Default);
     --busyDepth;
+    ShowBoardCommands();
 }
 
 void HostDesk::Pause(qint16 units) {
@@ -71,6 +73,15 @@ bool HostDesk::PostAsStep(const QStringList& lines) {
 void HostDesk::UpdateAnswersBoard() {
     board.Update(state);
     view.RefreshAnswersBoard();
+}
+
+void HostDesk::OpenBoardInStep(bool open) {
+    boardOpenInStep = open;
+    ShowBoardCommands();
+}
+
+void HostDesk::ShowBoardCommands() {
+    view.SetBoardCommandsEnabled(BoardCommandsOpen());
 }
 
 void HostDesk::WarnLogFailure() {

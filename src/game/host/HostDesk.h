@@ -64,6 +64,10 @@ public:
     void WarnLogFailure();
     // After every change of the answers: the board's model, then its window.
     void UpdateAnswersBoard();
+    // The host's groupings on the board are taken outside the game's steps,
+    // and inside one while it lets them in; the board's window is told.
+    bool BoardCommandsOpen() const { return busyDepth == 0 || boardOpenInStep; }
+    void OpenBoardInStep(bool open);
 
     GameState& state;
     MainView& view;
@@ -74,12 +78,14 @@ public:
 
 private:
     void OnSecondTick();
+    void ShowBoardCommands();
 
     Pacer pacer;
     bool logFailureShown = false;
     GameEvents noEvents;
     GameEvents* events = &noEvents;
     int busyDepth = 0;
+    bool boardOpenInStep = false;
 };
 
 } // namespace quorvel

@@ -61,6 +61,7 @@ enum class Menu {
     About,
     AnswersBoard,
     LookAlike,
+    ConnectIrc,
 };
 
 // Indexed by delay level.
@@ -112,6 +113,9 @@ public:
     virtual void OpenEditor(Editor editor) = 0;
     // The answers board shows the game state's board anew, if it is open.
     virtual void RefreshAnswersBoard() = 0;
+    // The board's Same Answer, Split and Keep This Text, as the host takes
+    // or refuses them.
+    virtual void SetBoardCommandsEnabled(bool enabled) = 0;
 };
 
 } // namespace quorvel

@@ -27,6 +27,7 @@ void OfferStart(const GameState& state, MainView& view) {
 void ShutGameStartItems(MainView& view) {
     view.SetMenuEnabled(Menu::Recover, false);
     view.SetMenuEnabled(Menu::Load, false);
+    view.SetMenuEnabled(Menu::ConnectIrc, false);
 }
 
 void OpenScoresList(GameState& state, MainView& view, bool open) {

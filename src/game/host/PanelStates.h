@@ -23,7 +23,8 @@ void ShowPlayers(GameState& state, MainView& view);
 // Start as the phase offers it: "Load" until questions are loaded, then "Start".
 void OfferStart(const GameState& state, MainView& view);
 
-// Once a game has started, Load and Recover stay shut for the rest of the run.
+// Once a game has started, Load, Recover and Connect to IRC... stay shut for
+// the rest of the run.
 void ShutGameStartItems(MainView& view);
 
 // Opens or shuts Scores (Winners in raffle mode).

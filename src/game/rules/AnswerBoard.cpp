@@ -126,7 +126,8 @@ QStringList OwnCopyOfTable(const GameState& state) {
     return read;
 }
 
-template <typename Value> void KeepIfSame(Value& kept, Value now) {
+// Storage that holds the same stays in use.
+template <typename Value> void ReplaceIfChanged(Value& kept, Value now) {
     if (kept != now)
         kept = std::move(now);
 }
@@ -156,9 +157,9 @@ void AnswerBoard::Rebuild(const GameState& state) {
     for (const TallyEntry& entry : TallyNow(state, nowKept))
         ordered.append(built[groupOfText.value(entry.answer)]);
     const QList<BoardSuggestion> nowSuggested = Suggest(ordered);
-    KeepIfSame(kept, std::move(nowKept));
-    KeepIfSame(groups, std::move(ordered));
-    KeepIfSame(suggestions, nowSuggested);
+    ReplaceIfChanged(kept, std::move(nowKept));
+    ReplaceIfChanged(groups, std::move(ordered));
+    ReplaceIfChanged(suggestions, nowSuggested);
 }
 
 TextGroups AnswerBoard::JoinTexts(const QList<TallyEntry>& texts) {

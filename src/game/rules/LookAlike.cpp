@@ -154,13 +154,35 @@ struct Rule {
     bool (*near)(const QString& a, const QString& b);
 };
 
-const std::array<Rule, LookAlikeForms::kSteps + 1> kRules = {{
+constexpr std::array<Rule, LookAlikeForms::kSteps + 1> kRules = {{
     {LookAlikeRule::Folded, true, u"spelt alike", FoldForms, nullptr},
     {LookAlikeRule::Article, true, u"an article", DropArticle, nullptr},
     {LookAlikeRule::Plural, true, u"a plural", AddSingulars, nullptr},
     {LookAlikeRule::Ampersand, false, u"\"&\" for \"and\"", SpellAnd, nullptr},
     {LookAlikeRule::Typo, false, u"a typo", nullptr, OneWordMistyped},
 }};
+
+constexpr bool Widens(const Rule& row) {
+    return row.widen && !row.near;
+}
+
+constexpr bool Compares(const Rule& row) {
+    return !row.widen && row.near;
+}
+
+// Each step of the forms is a widening rule's, and the comparing rule reads
+// the last of them.
+static_assert(std::all_of(kRules.begin(), kRules.end() - 1, Widens) && Compares(kRules.back()));
+
+constexpr bool IsSure(const Rule& row) {
+    return row.sure;
+}
+
+// The sure rules come first, so that their forms are the steps up to the last
+// of them.
+constexpr auto kSureRules = std::count_if(kRules.begin(), kRules.end(), IsSure);
+static_assert(kSureRules > 0 && kSureRules <= LookAlikeForms::kSteps &&
+              std::is_partitioned(kRules.begin(), kRules.end(), IsSure));
 
 const Rule* RuleOf(LookAlikeRule rule) {
     const auto found = std::find_if(kRules.begin(), kRules.end(),
@@ -191,11 +213,8 @@ QString LookAlikeRuleText(LookAlikeRule rule) {
     return row ? row->text.toString() : QString();
 }
 
-// The sure rules come first in the table.
 const QStringList& LookAlikeForms::SureForms() const {
-    const auto sureRules =
-        std::count_if(kRules.begin(), kRules.end(), [](const Rule& row) { return row.sure; });
-    return steps[size_t(sureRules - 1)];
+    return steps[size_t(kSureRules - 1)];
 }
 
 LookAlikeForms PrepareLookAlike(QStringView answer) {

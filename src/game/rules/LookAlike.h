@@ -29,7 +29,7 @@ QString LookAlikeRuleText(LookAlikeRule rule);
 // An answer taken apart once for every comparison: its forms under each
 // rule and the rules before it, a word being a run between single spaces.
 struct LookAlikeForms {
-    static constexpr int kSteps = 4; // Folded to Ampersand; the typo rule compares the last
+    static constexpr int kSteps = 4; // one for each rule that widens the forms
     std::array<QStringList, kSteps> steps;
 
     // The forms under which the sure rules make answers one: two answers
