@@ -3,11 +3,11 @@
 #include "frmQuorvel.h"
 
 #include "MainControls.h"
+#include "WrappedLine.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QLayout>
 #include <QMenu>
-#include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,17 +29,12 @@ void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
     file->insertSeparator(exit);
     connect(item, &QAction::triggered, this, std::move(connectToIrc));
     connect(load, &QAction::changed, item, [load, item] { item->setEnabled(load->isEnabled()); });
-    lblConnection = new QLabel(this);
+    // The panel is narrow: a refusal and the reconnect after it take lines.
+    lblConnection = new WrappedLine(kStatusLines, panel.statusLine);
     lblConnection->setObjectName(u"lblConnection"_s);
     lblConnection->setAccessibleName(u"Connection"_s);
     lblConnection->setAccessibleDescription(u"How the connection to the chat stands"_s);
-    // The panel is narrow: a refusal and the reconnect after it take lines.
-    lblConnection->setWordWrap(true);
-    lblConnection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblConnection->setFixedHeight(lblConnection->fontMetrics().lineSpacing() * kStatusLines);
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(lblConnection, 1);
-    setFixedSize(sizeHint());
+    panel.statusLine->layout()->addWidget(lblConnection);
 }
 
 void frmQuorvel::ShowConnection(const QString& status) {
