@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -48,11 +49,11 @@ int TitleWholeWidth(const QWidget& window, const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const int cell = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return QFontMetrics(font).horizontalAdvance(title) + 4 * cell;
+    return qCeil(QFontMetricsF(font).horizontalAdvance(title)) + 4 * cell;
 }
 
 bool ShowsWhole(const QLineEdit& line, const QString& text) {
-    return line.fontMetrics().horizontalAdvance(text) <= LineEditTextWidth(line);
+    return QFontMetricsF(line.font()).horizontalAdvance(text) <= LineEditTextWidth(line);
 }
 
 bool ShowsWhole(const QPlainTextEdit& box) {
