@@ -46,6 +46,7 @@ int MenuBarWholeWidth(const QMenuBar& bar) {
 }
 
 int TitleWholeWidth(const QWidget& window, const QString& title) {
+    // Qt keeps the platform's title bar font, where it knows it, under this name.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const int cell = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);

@@ -45,11 +45,11 @@ frmQuorvel::frmQuorvel(QWidget* parent)
     form->setObjectName(QStringLiteral("form"));
     form->setMinimumSize(Px(kMainFormTwips));
     form->setFont(ArialFont(8.25));
-    form->installEventFilter(this);
     setCentralWidget(form);
     BuildPanelControls(panel, form, this);
     BuildPanelMenus(panel, menuBar());
     BuildStatusLine(panel, statusBar());
+    form->installEventFilter(this);
     FitWhole();
     resize(minimumSizeHint());
     MoveWindowTwips(kMainWindowPlaceTwips);
