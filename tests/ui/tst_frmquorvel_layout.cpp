@@ -3,6 +3,8 @@
 #include "support/TestFiles.h"
 
 #include "files/WindowSizeFile.h"
+#include "ui/MainControls.h"
+#include "ui/Twips.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -124,7 +126,7 @@ private slots:
             QFontMetrics(titleFont).elidedText(kTitle, Qt::ElideMiddle, window->width() - buttons),
             kTitle);
 
-        QVERIFY(window->width() >= 2655 / 15);
+        QVERIFY(window->width() >= Px(kMainFormTwips.width()));
         QCOMPARE(window->size(), window->minimumSize());
     }
 
@@ -134,6 +136,8 @@ private slots:
         std::map<QString, QRect> opened;
         for (const auto& [name, control] : controls)
             opened[name] = control->geometry();
+        for (const ButtonDesign& design : kMainButtons)
+            QCOMPARE(opened[design.name.toString()], Px(design.twips));
         const int barWidth = window->menuBar()->width();
         const int statusWidth = window->statusBar()->width();
 
