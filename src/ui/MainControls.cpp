@@ -78,7 +78,7 @@ const std::array<MenuDesign, 27> kMainMenus = {{
     {Menu::View, u"mnuView", u"&View", {}},
     {Menu::Options, u"mnuOptions", u"&Options", {}},
     {Menu::Help, u"mnuHelp", u"&Help", {}},
-    {Menu::Load, u"mnuLoad", u"&Load Questoins", u"Ctrl+L"},
+    {Menu::Load, u"mnuLoad", u"&Load Questions", u"Ctrl+L"},
     {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R"},
     {Menu::ImportLogs, u"mnuImportLogs", u"&Import Game Logs...", {}},
     {Menu::ConnectIrc, u"mnuConnectIrc", u"Connect to &IRC...", {}},

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QStringView>
 
 #include <array>
@@ -52,6 +53,8 @@ struct MenuDesign {
 };
 
 constexpr QPoint kMainWindowPlaceTwips(7800, 2475);
+// The controls' room under the menu bar, as designed.
+constexpr QSize kMainFormTwips(2655, 7155);
 
 extern const std::array<ButtonDesign, 12> kMainButtons;
 extern const std::array<TextDesign, 6> kMainTexts;

@@ -3,6 +3,7 @@
 #include "game/host/MainView.h"
 
 #include <QList>
+#include <QSize>
 
 #include <map>
 
@@ -15,6 +16,7 @@ class QMenuBar;
 class QObject;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace quorvel {
@@ -33,6 +35,10 @@ struct MainPanel {
     QFrame* frame1 = nullptr;
     QListWidget* list1 = nullptr;
     QList<QPushButton*> macroButtons;
+    // The lines under the panel; the first shows what the banner cannot show
+    // whole.
+    QWidget* statusLine = nullptr;
+    QLabel* lblWarning = nullptr;
 };
 
 // The controls on form, placed as designed; frameWatcher sees the mouse move
@@ -40,5 +46,11 @@ struct MainPanel {
 void BuildPanelControls(MainPanel& panel, QWidget* form, QObject* frameWatcher);
 // The menus on bar, as designed.
 void BuildPanelMenus(MainPanel& panel, QMenuBar* bar);
+// The status line on bar, empty until something is to be shown.
+void BuildStatusLine(MainPanel& panel, QStatusBar* bar);
+// Room beyond the designed size goes in width to the banner and the question,
+// in height to the player list, under which the bottom row moves down; every
+// other control keeps its designed place.
+void FitPanelControls(MainPanel& panel, QSize formSize);
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace quorvel {
 
@@ -16,7 +17,15 @@ constexpr QRect Px(QRect twips) {
     return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
 }
 
+constexpr QSize Px(QSize twips) {
+    return QSize(Px(twips.width()), Px(twips.height()));
+}
+
 constexpr QPoint Twips(QPoint pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+constexpr QSize Twips(QSize pixels) {
     return pixels * kTwipsPerPixel;
 }
 

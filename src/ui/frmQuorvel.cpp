@@ -22,12 +22,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace quorvel {
 namespace {
-
-constexpr int kFormWidthTwips = 2655;
-constexpr int kFormHeightTwips = 7155;
 
 // The main window comes back as the editor closes, before the editor is
 // hidden, so the program never stands without a visible window.
@@ -45,12 +43,15 @@ frmQuorvel::frmQuorvel(QWidget* parent)
     setObjectName(QStringLiteral("frmQuorvel"));
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
-    form->setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
+    form->setMinimumSize(Px(kMainFormTwips));
     form->setFont(ArialFont(8.25));
     setCentralWidget(form);
     BuildPanelControls(panel, form, this);
     BuildPanelMenus(panel, menuBar());
-    setFixedSize(sizeHint());
+    BuildStatusLine(panel, statusBar());
+    form->installEventFilter(this);
+    FitWhole();
+    resize(minimumSizeHint());
     MoveWindowTwips(kMainWindowPlaceTwips);
 }
 
@@ -63,6 +64,8 @@ void frmQuorvel::closeEvent(QCloseEvent* event) {
 }
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        FitToForm(static_cast<QResizeEvent*>(event)->size());
     // A move over a button reaches the frame too, once the button is done with it.
     if (watched == panel.frame1 && event->type() == QEvent::MouseMove &&
         !panel.frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
@@ -83,6 +86,7 @@ QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
     setWindowTitle(caption);
+    FitWhole();
 }
 
 QPoint frmQuorvel::WindowPlaceTwips() const {

@@ -88,6 +88,16 @@ protected:
 
 private:
     void ShowUnloadStage(UnloadStage stage);
+    // The smallest size shows every menu and the title whole.
+    void FitWhole();
+    void FitToForm(QSize formSize);
+    // The size kept from the last run, within the smallest and the screen.
+    void ApplyKeptSize();
+    void KeepSize();
+    // What the banner or the question box cannot show whole stands in its
+    // tooltip, and the banner's in the status line too.
+    void ShowBannerWhole();
+    void ShowQuestionWhole();
 
     GameHost* game = nullptr;
     MacroButtons* macros = nullptr;

@@ -3,10 +3,10 @@
 #include "frmQuorvel.h"
 
 #include "MainControls.h"
+#include "WrappedLine.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QStatusBar>
+#include <QLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,17 +19,12 @@ constexpr int kStatusLines = 3;
 
 void frmQuorvel::AttachConnection(std::function<void()> connectToIrc) {
     connect(panel.menus.at(Menu::ConnectIrc), &QAction::triggered, this, std::move(connectToIrc));
-    lblConnection = new QLabel(this);
+    // The panel is narrow: a refusal and the reconnect after it take lines.
+    lblConnection = new WrappedLine(kStatusLines, panel.statusLine);
     lblConnection->setObjectName(u"lblConnection"_s);
     lblConnection->setAccessibleName(u"Connection"_s);
     lblConnection->setAccessibleDescription(u"How the connection to the chat stands"_s);
-    // The panel is narrow: a refusal and the reconnect after it take lines.
-    lblConnection->setWordWrap(true);
-    lblConnection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblConnection->setFixedHeight(lblConnection->fontMetrics().lineSpacing() * kStatusLines);
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(lblConnection, 1);
-    setFixedSize(sizeHint());
+    panel.statusLine->layout()->addWidget(lblConnection);
 }
 
 void frmQuorvel::ShowConnection(const QString& status) {

@@ -28,6 +28,7 @@ void frmQuorvel::ShowUnloadStage(UnloadStage stage) {
         SetPointer(Pointer::SizeNWSE);
         break;
     case UnloadStage::Done:
+        KeepSize();
         SetPointer(Pointer::SizeWE);
         break;
     }

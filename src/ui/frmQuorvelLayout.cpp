@@ -18,6 +18,9 @@
 namespace quorvel {
 namespace {
 
+constexpr QRect kList1Twips(0, 4800, 2655, 1980);
+constexpr Button kBottomRow[] = {Button::Remove, Button::Add, Button::Scores};
+
 template <typename Widget> Widget* AddText(TextBox id, QWidget* parent) {
     const TextDesign& design = DesignOf(id);
     auto* widget = new Widget(parent);
@@ -104,9 +107,10 @@ void BuildPanelControls(MainPanel& panel, QWidget* form, QObject* frameWatcher) 
     panel.text3->setAlignment(Qt::AlignCenter);
     Colour(panel.text3, "#ffff00");
 
+    // A question wraps at the box's width, so it reads whole where it fits.
     panel.text1 = AddText<QPlainTextEdit>(TextBox::Text1, form);
-    panel.text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    panel.text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel.text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     AddButton(panel, Button::Command2, form)->lower();
     for (Button id :
@@ -121,11 +125,20 @@ void BuildPanelControls(MainPanel& panel, QWidget* form, QObject* frameWatcher) 
 
     panel.list1 = new QListWidget(form);
     panel.list1->setObjectName(QStringLiteral("List1"));
-    panel.list1->setGeometry(Px(QRect(0, 4800, 2655, 1980)));
+    panel.list1->setGeometry(Px(kList1Twips));
     panel.list1->setFont(WorldsAwayFont(9.75));
 
-    for (Button id : {Button::Remove, Button::Add, Button::Scores})
+    for (Button id : kBottomRow)
         AddButton(panel, id, form);
+}
+
+void FitPanelControls(MainPanel& panel, QSize formSize) {
+    const QSize extra = (formSize - Px(kMainFormTwips)).expandedTo(QSize(0, 0));
+    panel.text3->setGeometry(Px(DesignOf(TextBox::Text3).twips).adjusted(0, 0, extra.width(), 0));
+    panel.text1->setGeometry(Px(DesignOf(TextBox::Text1).twips).adjusted(0, 0, extra.width(), 0));
+    panel.list1->setGeometry(Px(kList1Twips).adjusted(0, 0, 0, extra.height()));
+    for (Button id : kBottomRow)
+        panel.buttons.at(id)->setGeometry(Px(DesignOf(id).twips).translated(0, extra.height()));
 }
 
 } // namespace quorvel

@@ -36,10 +36,14 @@ void frmQuorvel::SetButtonToolTip(Button button, const QString& toolTip) {
 void frmQuorvel::SetText(TextBox box, const QString& text) {
     switch (box) {
     case TextBox::Text3:
+        // The start of a cut text reads best.
         panel.text3->setText(text);
+        panel.text3->setCursorPosition(0);
+        ShowBannerWhole();
         break;
     case TextBox::Text1:
         panel.text1->setPlainText(text);
+        ShowQuestionWhole();
         break;
     case TextBox::Seconds:
         panel.lblSeconds->setText(text);

@@ -65,6 +65,7 @@ void frmQuorvel::Attach(GameHost& host) {
     game = &host;
     ConnectMenus(*this, panel, host);
     ConnectButtons(*this, panel, host);
+    ApplyKeptSize();
 }
 
 void frmQuorvel::AttachHistory(GameHistory& history) {

@@ -135,7 +135,7 @@ private slots:
         guide->ensurePolished();
         QCOMPARE(guide->palette().color(QPalette::Text), QColor(255, 255, 128));
         QCOMPARE(guide->palette().color(QPalette::Base), QColor(0, 0, 128));
-        QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questoins"));
+        QCOMPARE(Item("mnuLoad")->text(), QStringLiteral("&Load Questions"));
         QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
         QCOMPARE(Item("mnuConnectIrc")->text(), QStringLiteral("Connect to &IRC..."));
