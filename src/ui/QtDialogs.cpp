@@ -47,6 +47,10 @@ void ShowOkBox(QWidget* parent, const QString& text, const QString& title) {
     box.exec();
 }
 
+bool AskYesNoBox(QWidget* parent, const QString& text, const QString& title) {
+    return Ask(parent, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void SetScreenPointer(Pointer pointer) {
     if (pointer == Pointer::Default) {
         while (QApplication::overrideCursor())
@@ -79,7 +83,7 @@ Answer QtEditorDialogs::AskYesNoCancel(const QString& text, const QString& title
 }
 
 bool QtEditorDialogs::AskYesNo(const QString& text, const QString& title) {
-    return Ask(owner, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNoBox(owner, text, title);
 }
 
 QString QtEditorDialogs::ChooseFileToOpen(const QString& filter) {

@@ -16,7 +16,6 @@
 #include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
@@ -56,10 +55,15 @@ frmQuorvel::frmQuorvel(QWidget* parent)
 
 frmQuorvel::~frmQuorvel() = default;
 
+// The close button and Alt+F4 ask as File > Exit does.
 void frmQuorvel::closeEvent(QCloseEvent* event) {
+    if (game && !game->ExitAllowed()) {
+        event->ignore();
+        return;
+    }
     Unload();
     event->accept();
-    QApplication::exit(0);
+    EndProgram();
 }
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
@@ -146,6 +150,10 @@ void frmQuorvel::RefreshAnswersBoard() {
 
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
     ShowOkBox(this, text, title);
+}
+
+bool frmQuorvel::AskYesNo(const QString& text, const QString& title) {
+    return AskYesNoBox(this, text, title);
 }
 
 void frmQuorvel::SetPointer(Pointer pointer) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -29,5 +30,14 @@ inline void AnswerNextBox(QObject* context, QString* shown) {
     AnswerModal<QMessageBox>(context, [shown](QMessageBox* box) {
         *shown = box->windowTitle() + u'|' + box->text();
         box->accept();
+    });
+}
+
+// Answers the next question box with the given button and keeps its title and text.
+inline void AnswerNextQuestion(QObject* context, QMessageBox::StandardButton answer,
+                               QString* shown) {
+    AnswerModal<QMessageBox>(context, [answer, shown](QMessageBox* box) {
+        *shown = box->windowTitle() + u'|' + box->text();
+        box->button(answer)->click();
     });
 }

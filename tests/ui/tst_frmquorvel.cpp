@@ -1,5 +1,6 @@
 #include "support/FakePluginLibrary.h"
 #include "support/HostRig.h"
+#include "support/ModalAnswers.h"
 #include "support/TestFiles.h"
 
 #include "macros/MacroButtons.h"
@@ -327,7 +328,10 @@ private slots:
         auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
         list->setCurrentRow(0);
         QVERIFY(Item("mnuDeleteItem")->isEnabled());
+        QString asked;
+        AnswerNextQuestion(this, QMessageBox::Yes, &asked);
         Item("mnuDeleteItem")->trigger();
+        QCOMPARE(asked, u"Delete Player|Delete Ann from this game?"_s);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Bob"));
         QCOMPARE(window->SelectedPlayerLine(), -1);
