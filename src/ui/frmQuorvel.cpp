@@ -152,8 +152,9 @@ void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
     ShowOkBox(this, text, title);
 }
 
+// Yes ends something here: a game, the program, a player's part in the game.
 bool frmQuorvel::AskYesNo(const QString& text, const QString& title) {
-    return AskYesNoBox(this, text, title);
+    return AskYesNoBox(this, text, title, Answer::No);
 }
 
 void frmQuorvel::SetPointer(Pointer pointer) {

@@ -33,11 +33,18 @@ inline void AnswerNextBox(QObject* context, QString* shown) {
     });
 }
 
-// Answers the next question box with the given button and keeps its title and text.
+// Answers the next question box by the given press and keeps its title and text.
+inline void AnswerNextQuestion(QObject* context, std::function<void(QMessageBox*)> press,
+                               QString* shown) {
+    AnswerModal<QMessageBox>(context, [press, shown](QMessageBox* box) {
+        *shown = box->windowTitle() + u'|' + box->text();
+        press(box);
+    });
+}
+
+// With one of its buttons.
 inline void AnswerNextQuestion(QObject* context, QMessageBox::StandardButton answer,
                                QString* shown) {
-    AnswerModal<QMessageBox>(context, [answer, shown](QMessageBox* box) {
-        *shown = box->windowTitle() + u'|' + box->text();
-        box->button(answer)->click();
-    });
+    AnswerNextQuestion(
+        context, [answer](QMessageBox* box) { box->button(answer)->click(); }, shown);
 }

@@ -119,6 +119,15 @@ private slots:
         return panel;
     }
 
+    // Answers the next question box as the host does: with Yes, with No, or
+    // with a stray Enter, which gives the default answer.
+    void AnswerNextQuestionWith(QObject* context, const QString& answer, QString* asked) {
+        if (answer == u"Enter"_s)
+            return AnswerNextQuestion(
+                context, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, asked);
+        AnswerNextQuestion(context, answer == u"Yes"_s ? QMessageBox::Yes : QMessageBox::No, asked);
+    }
+
     // A game as far as the window shows it; the game's state says it runs.
     void ShowAGameRunning() {
         state.gameStarted = true;
@@ -388,11 +397,14 @@ private slots:
     }
 
     void newGameBringsTheWindowBackAsStartUpLeftIt_data() {
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << u"Yes"_s << true;
+        QTest::newRow("No") << u"No"_s << false;
+        QTest::newRow("a stray Enter") << u"Enter"_s << false;
     }
     void newGameBringsTheWindowBackAsStartUpLeftIt() {
+        QFETCH(QString, answer);
         QFETCH(bool, yes);
         game->Load();
         window->show();
@@ -401,7 +413,7 @@ private slots:
         const QStringList running = Panel();
         QString asked;
         QObject answerer;
-        AnswerNextQuestion(&answerer, yes ? QMessageBox::Yes : QMessageBox::No, &asked);
+        AnswerNextQuestionWith(&answerer, answer, &asked);
         Item("mnuNewGame")->trigger();
         QCOMPARE(asked, u"New Game|End this game and start a new one?"_s);
         QCOMPARE(Panel(), yes ? startup : running);
@@ -413,20 +425,20 @@ private slots:
     void exitAsksDuringAGameThatIsNotFinished_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("running");
-        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("File > Exit, no game") << u"menu"_s << false << false << true;
-        QTest::newRow("close, no game") << u"close"_s << false << false << true;
-        QTest::newRow("File > Exit, Yes") << u"menu"_s << true << true << true;
-        QTest::newRow("File > Exit, No") << u"menu"_s << true << false << false;
-        QTest::newRow("Ctrl+X, No") << u"Ctrl+X"_s << true << false << false;
-        QTest::newRow("close, Yes") << u"close"_s << true << true << true;
-        QTest::newRow("close, No") << u"close"_s << true << false << false;
+        QTest::newRow("File > Exit, no game") << u"menu"_s << false << QString() << true;
+        QTest::newRow("close, no game") << u"close"_s << false << QString() << true;
+        QTest::newRow("File > Exit, Yes") << u"menu"_s << true << u"Yes"_s << true;
+        QTest::newRow("File > Exit, No") << u"menu"_s << true << u"No"_s << false;
+        QTest::newRow("Ctrl+X, a stray Enter") << u"Ctrl+X"_s << true << u"Enter"_s << false;
+        QTest::newRow("close, Yes") << u"close"_s << true << u"Yes"_s << true;
+        QTest::newRow("close, No") << u"close"_s << true << u"No"_s << false;
     }
     void exitAsksDuringAGameThatIsNotFinished() {
         QFETCH(QString, how);
         QFETCH(bool, running);
-        QFETCH(bool, yes);
+        QFETCH(QString, answer);
         QFETCH(bool, ends);
         game->Load();
         window->show();
@@ -437,7 +449,7 @@ private slots:
         window->SetProgramEnd([&ended] { ended = true; });
         QString asked;
         QObject answerer;
-        AnswerNextQuestion(&answerer, yes ? QMessageBox::Yes : QMessageBox::No, &asked);
+        AnswerNextQuestionWith(&answerer, answer, &asked);
         if (how == u"menu"_s)
             Item("mnuExit")->trigger();
         else if (how == u"Ctrl+X"_s)

@@ -101,7 +101,8 @@ public:
 
     // The open-file dialog; an empty name when the host cancels.
     virtual QString ChooseFileToOpen(const QString& filter) = 0;
-    // A question to the host in a box with Yes and No; true for Yes.
+    // A question to the host in a box with Yes and No; true for Yes. Yes
+    // ends something, so No is what a stray Enter answers.
     virtual bool AskYesNo(const QString& text, const QString& title) = 0;
     // The buttons and text boxes as designed, as they stand before the load
     // step: captions, tooltips, texts and which buttons are enabled.
