@@ -48,6 +48,11 @@ void HistoryRecorder::GameRecovered(const GameState& state, const GameLogContent
     history.Import(record);
 }
 
+void HistoryRecorder::GameSetAside(const GameState&) {
+    header.reset();
+    logPath.clear();
+}
+
 GameBackfill HistoryRecorder::LogBackfill() const {
     return [path = logPath, key = header->key,
             startedAt = header->startedAt]() -> std::optional<GameRecord> {

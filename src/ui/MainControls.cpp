@@ -1,5 +1,7 @@
 #include "MainControls.h"
 
+#include "Fonts.h"
+
 #include <algorithm>
 
 namespace quorvel {
@@ -72,12 +74,13 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 27> kMainMenus = {{
+const std::array<MenuDesign, 28> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::View, u"mnuView", u"&View", {}},
     {Menu::Options, u"mnuOptions", u"&Options", {}},
     {Menu::Help, u"mnuHelp", u"&Help", {}},
+    {Menu::NewGame, u"mnuNewGame", u"&New Game", u"Ctrl+N", false, false, false},
     {Menu::Load, u"mnuLoad", u"&Load Questions", u"Ctrl+L"},
     {Menu::Recover, u"mnuRecoverItem", u"&Recover", u"Ctrl+R"},
     {Menu::ImportLogs, u"mnuImportLogs", u"&Import Game Logs...", {}},
@@ -112,6 +115,11 @@ const TextDesign& DesignOf(TextBox box) {
 
 const MenuDesign& DesignOf(Menu menu) {
     return Find(kMainMenus, menu);
+}
+
+QString ShownCaption(const ButtonDesign& design) {
+    const bool plain = !design.plainCaption.isEmpty() && !HasWorldsAwayFont();
+    return (plain ? design.plainCaption : design.caption).toString();
 }
 
 } // namespace quorvel

@@ -58,10 +58,13 @@ constexpr QSize kMainFormTwips(2655, 7155);
 
 extern const std::array<ButtonDesign, 12> kMainButtons;
 extern const std::array<TextDesign, 6> kMainTexts;
-extern const std::array<MenuDesign, 27> kMainMenus;
+extern const std::array<MenuDesign, 28> kMainMenus;
 
 const ButtonDesign& DesignOf(Button button);
 const TextDesign& DesignOf(TextBox box);
 const MenuDesign& DesignOf(Menu menu);
+
+// The caption a button shows: its plain one where the WorldsAway face is missing.
+QString ShownCaption(const ButtonDesign& design);
 
 } // namespace quorvel

@@ -16,9 +16,10 @@ QString BoxText(const QString& text) {
 }
 
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& title,
-                                QMessageBox::StandardButtons buttons) {
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::Yes) {
     QMessageBox box(QMessageBox::NoIcon, title, BoxText(text), buttons, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -45,6 +46,12 @@ Qt::CursorShape Shape(Pointer pointer) {
 void ShowOkBox(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, BoxText(text), QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool AskYesNoBox(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer) {
+    return Ask(parent, text, title, QMessageBox::Yes | QMessageBox::No,
+               defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void SetScreenPointer(Pointer pointer) {
@@ -79,7 +86,7 @@ Answer QtEditorDialogs::AskYesNoCancel(const QString& text, const QString& title
 }
 
 bool QtEditorDialogs::AskYesNo(const QString& text, const QString& title) {
-    return Ask(owner, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNoBox(owner, text, title, Answer::Yes);
 }
 
 QString QtEditorDialogs::ChooseFileToOpen(const QString& filter) {

@@ -11,6 +11,8 @@ class FileDialogFolder;
 // The screen's modal boxes, file dialogs and mouse pointer, shared by the
 // windows.
 void ShowOkBox(QWidget* parent, const QString& text, const QString& title);
+// True for Yes; the default answer is the one a stray Enter gives.
+bool AskYesNoBox(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer);
 void SetScreenPointer(Pointer pointer);
 
 class QtEditorDialogs : public EditorDialogs {

@@ -16,7 +16,6 @@
 #include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
@@ -57,10 +56,15 @@ frmQuorvel::frmQuorvel(QWidget* parent)
 
 frmQuorvel::~frmQuorvel() = default;
 
+// The close button and Alt+F4 ask as File > Exit does.
 void frmQuorvel::closeEvent(QCloseEvent* event) {
+    if (game && !game->ExitAllowed()) {
+        event->ignore();
+        return;
+    }
     Unload();
     event->accept();
-    QApplication::exit(0);
+    EndProgram();
 }
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
@@ -157,6 +161,11 @@ void frmQuorvel::SetBoardCommandsEnabled(bool enabled) {
 
 void frmQuorvel::ShowMessage(const QString& text, const QString& title) {
     ShowOkBox(this, text, title);
+}
+
+// Yes ends something here: a game, the program, a player's part in the game.
+bool frmQuorvel::AskYesNo(const QString& text, const QString& title) {
+    return AskYesNoBox(this, text, title, Answer::No);
 }
 
 void frmQuorvel::SetPointer(Pointer pointer) {

@@ -45,8 +45,11 @@ public:
     FileDialogFolder& DialogFolder() { return dialogFolder; }
 
     // File > Exit shows the hourglass over the unload step; the caller ends
-    // the program afterwards.
-    void ExitClick();
+    // the program afterwards. False when the host would rather go on.
+    bool ExitClick();
+    // Ends the program after the unload step; tests see it instead.
+    void SetProgramEnd(std::function<void()> end) { programEnd = std::move(end); }
+    void EndProgram();
     // The unload step, its progress shown by the mouse pointer.
     void Unload();
     void Frame1MouseMove();
@@ -69,6 +72,8 @@ public:
     void RemovePlayerLine(int line) override;
     int SelectedPlayerLine() const override;
     QString ChooseFileToOpen(const QString& filter) override;
+    bool AskYesNo(const QString& text, const QString& title) override;
+    void RestoreDesign() override;
     void SetWindowCaption(const QString& caption) override;
     QPoint WindowPlaceTwips() const override;
     void MoveWindowTwips(QPoint place) override;
@@ -102,6 +107,7 @@ private:
     GameHost* game = nullptr;
     MacroButtons* macros = nullptr;
     FileChooser fileChooser;
+    std::function<void()> programEnd;
     FileDialogFolder dialogFolder;
     frmAbout* about = nullptr;
     frmAnswersBoard* answersBoard = nullptr;

@@ -4,12 +4,24 @@
 
 #include "game/host/GameHost.h"
 
+#include <QApplication>
+
 namespace quorvel {
 
-void frmQuorvel::ExitClick() {
+bool frmQuorvel::ExitClick() {
+    if (game && !game->ExitAllowed())
+        return false;
     SetPointer(Pointer::Hourglass);
     Unload();
     SetPointer(Pointer::Default);
+    return true;
+}
+
+void frmQuorvel::EndProgram() {
+    if (programEnd)
+        programEnd();
+    else
+        QApplication::exit(0);
 }
 
 void frmQuorvel::Unload() {

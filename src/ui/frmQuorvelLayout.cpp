@@ -52,9 +52,7 @@ void Colour(QWidget* widget, const char* foreground) {
 
 QPushButton* AddButton(MainPanel& panel, Button id, QWidget* parent) {
     const ButtonDesign& design = DesignOf(id);
-    const bool plain = !design.plainCaption.isEmpty() && !HasWorldsAwayFont();
-    auto* button =
-        new QPushButton((plain ? design.plainCaption : design.caption).toString(), parent);
+    auto* button = new QPushButton(ShownCaption(design), parent);
     button->setObjectName(design.name.toString());
     button->setGeometry(Px(design.twips));
     button->setFont(FontOf(design.font));

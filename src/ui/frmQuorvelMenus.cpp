@@ -33,6 +33,7 @@ QAction* AddItem(MainPanel& panel, Menu id, QMenu* menu) {
 
 void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
     QMenu* file = AddMenu(panel, bar, Menu::File);
+    AddItem(panel, Menu::NewGame, file);
     AddItem(panel, Menu::Load, file);
     file->addSeparator();
     AddItem(panel, Menu::Recover, file);

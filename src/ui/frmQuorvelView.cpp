@@ -1,6 +1,8 @@
 // The main window's controls as the game sets them.
 #include "frmQuorvel.h"
 
+#include "MainControls.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,17 @@ void frmQuorvel::SetButtonCaption(Button button, const QString& caption) {
 
 void frmQuorvel::SetButtonToolTip(Button button, const QString& toolTip) {
     panel.buttons.at(button)->setToolTip(toolTip);
+}
+
+void frmQuorvel::RestoreDesign() {
+    for (const ButtonDesign& design : kMainButtons) {
+        QPushButton* button = panel.buttons.at(design.id);
+        button->setText(ShownCaption(design));
+        button->setToolTip(design.toolTip.toString());
+        button->setEnabled(design.enabled);
+    }
+    for (const TextDesign& design : kMainTexts)
+        SetText(design.id, design.text.toString());
 }
 
 void frmQuorvel::SetText(TextBox box, const QString& text) {

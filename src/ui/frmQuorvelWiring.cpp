@@ -7,7 +7,6 @@
 #include "game/model/GameState.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 
 namespace quorvel {
@@ -27,6 +26,7 @@ void ConnectMenus(frmQuorvel& window, MainPanel& panel, GameHost& host) {
     connectItem(Menu::LookAlike, [&host] { host.mnuLookAlikeClick(); });
     connectItem(Menu::AnswersBoard, [&window] { window.ShowAnswersBoard(); });
     connectItem(Menu::About, [&host] { host.AboutClick(); });
+    connectItem(Menu::NewGame, [&host] { host.mnuNewGameClick(); });
     connectItem(Menu::Load, [&host] { host.mnuLoadClick(); });
     connectItem(Menu::Recover, [&host] { host.mnuRecoverItemClick(); });
     connectItem(Menu::MacroItem, [&host] { host.mnuMacroItemClick(); });
@@ -35,8 +35,8 @@ void ConnectMenus(frmQuorvel& window, MainPanel& panel, GameHost& host) {
     connectItem(Menu::RPrize, [&host] { host.mnuRPrizeClick(); });
     connectItem(Menu::DeleteItem, [&host] { host.mnuDeleteItemClick(); });
     connectItem(Menu::Exit, [&window] {
-        window.ExitClick();
-        QApplication::exit(0);
+        if (window.ExitClick())
+            window.EndProgram();
     });
 }
 

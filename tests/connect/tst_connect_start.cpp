@@ -397,7 +397,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral("IRC: joined #quiz"), 10000);
         QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("On IRC now")));
         QTRY_VERIFY(AnnHeard("On IRC now"));
-        ShutGameStartItems(*window); // as a game's start does
+        MarkGameStarted(state, *window, true); // as a game's start does
         QVERIFY(!item->isEnabled());
     }
 

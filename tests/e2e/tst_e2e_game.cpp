@@ -4,9 +4,11 @@
 #include "platform/RoomProcess.h"
 #include "support/LiveProgram.h"
 #include "support/SqlRows.h"
+#include "support/TestFiles.h"
 
 #include "codec/Windows1252.h"
 #include "game/host/GameHost.h"
+#include "game/log/LogArchive.h"
 #include "game/model/GameState.h"
 #include "ui/frmQuorvel.h"
 
@@ -112,7 +114,10 @@ class tst_E2eGame : public QObject, LiveProgram {
     std::unique_ptr<RoomProcess> room;
     QStringList dialogFilters;
     QStringList boxes;
+    QStringList answeredYes; // the texts of the questions the host says Yes to
     QTimer boxWatch;
+    // Where the game being checked begins in the room's transcript.
+    qsizetype transcriptFrom = 0;
 
     // What each closed question should have left behind.
     QList<QMap<QString, int>> tallies;
@@ -169,7 +174,23 @@ class tst_E2eGame : public QObject, LiveProgram {
         return lines;
     }
 
-    RoomTranscript Transcript() const { return RoomTranscript(room->Transcript(), kHost); }
+    RoomTranscript Transcript() const {
+        return RoomTranscript(room->Transcript().mid(transcriptFrom), kHost);
+    }
+
+    QAction* Item(const char* name) const {
+        return window->findChild<QAction*>(QLatin1String(name));
+    }
+
+    QString LogPath() const { return folder->filePath(QStringLiteral("quorvel.log")); }
+
+    // The players in table order, each with his total.
+    QStringList PlayerTable() const {
+        QStringList table;
+        for (int p = 1; p <= state.playerCount; ++p)
+            table << state.players[p].name + u'=' + QString::number(double(state.players[p].score));
+        return table;
+    }
 
     QListWidget* List1() const { return window->findChild<QListWidget*>(QStringLiteral("List1")); }
 
@@ -433,7 +454,10 @@ private slots:
             if (!box)
                 return;
             boxes << box->windowTitle() + u'|' + box->text();
-            box->reject();
+            if (answeredYes.contains(box->text()))
+                box->button(QMessageBox::Yes)->click();
+            else
+                box->reject();
         });
         boxWatch.start();
     }
@@ -441,6 +465,8 @@ private slots:
     void init() {
         dialogFilters.clear();
         boxes.clear();
+        answeredYes.clear();
+        transcriptFrom = 0;
         tallies.clear();
         loggedPlayers.clear();
     }
@@ -630,6 +656,71 @@ private slots:
         QCOMPARE(log.raffles, QStringList{QStringLiteral("Raffle 1").leftJustified(11) +
                                           winners[0].leftJustified(33) + QStringLiteral("Teapot")});
         CheckHistory(prizes, winners);
+    }
+
+    // A game put aside by New Game before its finish comes back with
+    // Recover; put aside again, the next game in the same room is a game of
+    // its own in the room, the log and the history, and Start moves the first
+    // game's log into the archive.
+    void secondGameAfterNewGame() {
+        Scoreboard first(Scoreboard::FirstEsp);
+        PlayGame(QStringLiteral("11"), {6, 4, 6}, first);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList firstTable = PlayerTable();
+        const QByteArray firstLog = ReadFile(LogPath());
+        const QString newGame = QStringLiteral("End this game and start a new one?");
+        answeredYes << newGame;
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(Item("mnuNewGame")->isEnabled());
+            Item("mnuNewGame")->trigger();
+            QCOMPARE(boxes, QStringList{QStringLiteral("New Game|") + newGame});
+            boxes.clear();
+            QCOMPARE(Caption("cmdStart"), QStringLiteral("Load"));
+            QCOMPARE(Caption("cmdFinish"), QStringLiteral("Finish"));
+            QCOMPARE(window->Text(TextBox::Text3), QStringLiteral("Load Questions"));
+            QCOMPARE(ListLines(), QStringList());
+            QVERIFY(Item("mnuLoad")->isEnabled() && Item("mnuRecoverItem")->isEnabled());
+            QVERIFY(!Item("mnuNewGame")->isEnabled());
+            QCOMPARE(ReadFile(LogPath()), firstLog);
+            if (round == 1) {
+                Item("mnuRecoverItem")->trigger();
+                QCOMPARE(PlayerTable(), firstTable);
+                QCOMPARE(ListLines().size(), firstTable.size());
+            }
+        }
+
+        clock.now = clock.now.addSecs(3600);
+        transcriptFrom = room->Transcript().size();
+        tallies.clear();
+        loggedPlayers.clear();
+        Click("cmdStart");
+        Click("cmdStart");
+        QCOMPARE(state.hostName, kHost);
+        Scoreboard second(Scoreboard::FirstEsp);
+        PlayQuestion(1, 6, second);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList said = Transcript().HostLines();
+        QCOMPARE(said.value(0), QStringLiteral("****   Welcome to Bexmoor Quorvel   ****"));
+        QCOMPARE(said.mid(4, 5),
+                 AskBlock(QStringLiteral("Only your FIRST answer will be counted."), 1));
+
+        const QDir archive(LogArchiveFolder(LogPath()));
+        const QStringList archived = archive.entryList(QDir::Files);
+        QCOMPARE(archived.size(), 1);
+        QCOMPARE(ReadFile(archive.filePath(archived.first())), firstLog);
+        const GameLogText log = GameLogText::Parse(FromWindows1252(ReadFile(LogPath())));
+        QCOMPARE(log.header.value(2), QStringLiteral("4:07pm, Tuesday, March 2, 2004"));
+        QCOMPARE(log.blocks.size(), 1);
+
+        QCOMPARE(QueryRows(folder->filePath(QStringLiteral("history.sqlite")),
+                           QStringLiteral("SELECT g.start_line, COUNT(q.number), g.finished"
+                                          " FROM games g JOIN questions q ON q.game_id = g.id"
+                                          " GROUP BY g.id ORDER BY g.id")),
+                 (QStringList{QStringLiteral("3:07pm, Tuesday, March 2, 2004|3|0"),
+                              QStringLiteral("4:07pm, Tuesday, March 2, 2004|1|0")}));
+        QCOMPARE(boxes, QStringList());
     }
 };
 

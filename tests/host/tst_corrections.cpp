@@ -88,6 +88,7 @@ private slots:
         view.selectedLine = 0;
         const int busyBefore = view.focusMoves;
         game->mnuDeleteItemClick();
+        QCOMPARE(view.questions, QStringList{u"Delete Player|Delete Ann from this game?"_s});
         QCOMPARE(room.esps, QStringList{u"Ann|You have been removed from the game."_s});
         QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Cy"_s}));
         QCOMPARE(view.playerLines.size(), 2);
@@ -99,6 +100,19 @@ private slots:
         game->mnuDeleteItemClick(); // nothing selected now
         QCOMPARE(NamesOf(state), (QStringList{u"Bob"_s, u"Cy"_s}));
         QCOMPARE(view.texts[TextBox::Players], u"2"_s);
+        QCOMPARE(view.questions.size(), 1); // nobody to ask about
+    }
+
+    void deletePlayerAnsweredNoKeepsHim() {
+        PlayQuestion(*this, room, {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"cat"_s}});
+        view.selectedLine = 1;
+        const QStringList lines = view.playerLines;
+        view.answers = {false};
+        game->mnuDeleteItemClick();
+        QCOMPARE(view.questions, QStringList{u"Delete Player|Delete Bob from this game?"_s});
+        QCOMPARE(NamesOf(state), (QStringList{u"Ann"_s, u"Bob"_s}));
+        QCOMPARE(view.playerLines, lines);
+        QCOMPARE(room.esps, QStringList());
     }
 
     void deletedPlayerComesBackFromHisEspsWithNoScore() {

@@ -167,6 +167,33 @@ private slots:
         QCOMPARE(notices, QStringList());
     }
 
+    // Recover after New Game goes on in the record of the game put aside;
+    // the next Start begins a game of its own, and the record of the first
+    // keeps what it had.
+    void newGameStartsASecondGameInTheHistory() {
+        const QString games =
+            u"SELECT g.start_line, COUNT(q.number), g.finished FROM games g"
+            u" JOIN questions q ON q.game_id = g.id GROUP BY g.id ORDER BY g.id"_s;
+        const QString scores = u"SELECT s.game_id, s.number, p.name, s.total FROM scores s"
+                               u" JOIN players p ON p.id = s.player_id"
+                               u" ORDER BY s.game_id, s.number, s.seat"_s;
+        PlayTwoQuestions();
+        game->mnuNewGameClick();
+        game->mnuRecoverItemClick();
+        PlayQuestion(*this, room, {{u"Ann"_s, u"fig"_s}, {u"Cy"_s, u"fig"_s}});
+        QCOMPARE(Rows(games), QStringList{u"3:07pm, Tuesday, March 2, 2004|3|0"_s});
+        const QStringList firstScores = Rows(scores);
+
+        game->mnuNewGameClick();
+        clock.now = clock.now.addSecs(3600);
+        LoadAndStartGame(*this, view);
+        PlayQuestion(*this, room, {{u"Ann"_s, u"kiwi"_s}, {u"Di"_s, u"kiwi"_s}});
+        QCOMPARE(Rows(games), (QStringList{u"3:07pm, Tuesday, March 2, 2004|3|0"_s,
+                                           u"4:07pm, Tuesday, March 2, 2004|1|0"_s}));
+        QCOMPARE(Rows(scores), firstScores + (QStringList{u"2|1|Ann|2"_s, u"2|1|Di|2"_s}));
+        QCOMPARE(notices, QStringList());
+    }
+
     // The history of the run before is damaged: it is set aside, and the
     // recovered game comes into the new one whole, from its log.
     void historyStartedAfreshTakesTheGameFromItsLog() {

@@ -81,10 +81,12 @@ public:
         if (!room.TryConnect(roomSocket, 5000))
             Fail(QStringLiteral("no room at ") + roomSocket);
         boxWatch.setInterval(2);
-        QObject::connect(&boxWatch, &QTimer::timeout, [] {
+        QObject::connect(&boxWatch, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            if (exiting && box->button(QMessageBox::Yes))
+                return box->button(QMessageBox::Yes)->click();
             Tell(QStringLiteral("box\t") + box->windowTitle() + u'\t' +
                  box->text().replace(u'\n', QStringLiteral("\\n")));
             box->reject();
@@ -119,7 +121,11 @@ public:
 
     void ChooseDelay(int level) { Trigger(kDelayItems[level]); }
 
-    void Exit() { Trigger("mnuExit"); }
+    // The host means it: asked whether to leave the game running, he says Yes.
+    void Exit() {
+        exiting = true;
+        Trigger("mnuExit");
+    }
 
 private:
     void PlayFrom(int first) {
@@ -186,6 +192,7 @@ private:
     GameHistory history;
     RoomControl room;
     QTimer boxWatch;
+    bool exiting = false;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -30,4 +31,20 @@ inline void AnswerNextBox(QObject* context, QString* shown) {
         *shown = box->windowTitle() + u'|' + box->text();
         box->accept();
     });
+}
+
+// Answers the next question box by the given press and keeps its title and text.
+inline void AnswerNextQuestion(QObject* context, std::function<void(QMessageBox*)> press,
+                               QString* shown) {
+    AnswerModal<QMessageBox>(context, [press, shown](QMessageBox* box) {
+        *shown = box->windowTitle() + u'|' + box->text();
+        press(box);
+    });
+}
+
+// With one of its buttons.
+inline void AnswerNextQuestion(QObject* context, QMessageBox::StandardButton answer,
+                               QString* shown) {
+    AnswerNextQuestion(
+        context, [answer](QMessageBox* box) { box->button(answer)->click(); }, shown);
 }

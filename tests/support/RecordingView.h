@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // A main window that records what the game logic sets, and answers the
-// open-file dialog from a queue.
+// open-file dialog and the Yes/No questions from queues.
 class RecordingView : public quorvel::MainView {
 public:
     QMap<quorvel::Button, bool> enabled;
@@ -32,12 +32,23 @@ public:
     QList<quorvel::Editor> editorsOpened;
     QString aboutFolder;
     QList<QPair<QString, QString>> messages; // text, title
+    QStringList questions;                   // "title|text"
+    // The host's answers, in turn; Yes once they run out.
+    QList<bool> answers;
     QList<quorvel::Pointer> pointers;
     int boardRefreshes = 0;
     bool boardCommandsEnabled = true;
 
     // As the window stands before its load step.
     RecordingView() {
+        RestoreDesign();
+        for (const quorvel::MenuDesign& menu : quorvel::kMainMenus) {
+            menuEnabled[menu.id] = menu.enabled;
+            menuChecked[menu.id] = menu.checked;
+        }
+    }
+
+    void RestoreDesign() override {
         for (const quorvel::ButtonDesign& button : quorvel::kMainButtons) {
             enabled[button.id] = button.enabled;
             captions[button.id] = button.caption.toString();
@@ -45,10 +56,6 @@ public:
         }
         for (const quorvel::TextDesign& box : quorvel::kMainTexts)
             texts[box.id] = box.text.toString();
-        for (const quorvel::MenuDesign& menu : quorvel::kMainMenus) {
-            menuEnabled[menu.id] = menu.enabled;
-            menuChecked[menu.id] = menu.checked;
-        }
     }
 
     void SetButtonEnabled(quorvel::Button button, bool on) override { enabled[button] = on; }
@@ -86,6 +93,10 @@ public:
     QString ChooseFileToOpen(const QString& filter) override {
         dialogFilters << filter;
         return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();
+    }
+    bool AskYesNo(const QString& text, const QString& title) override {
+        questions << title + u'|' + text;
+        return answers.isEmpty() || answers.takeFirst();
     }
     void SetWindowCaption(const QString& text) override { caption = text; }
     QPoint WindowPlaceTwips() const override { return placeTwips; }

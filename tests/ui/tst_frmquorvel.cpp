@@ -1,5 +1,6 @@
 #include "support/FakePluginLibrary.h"
 #include "support/HostRig.h"
+#include "support/ModalAnswers.h"
 #include "support/TestFiles.h"
 
 #include "macros/MacroButtons.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,6 +95,57 @@ private slots:
         window.reset();
     }
 
+    // Every control's text, tooltip and state, the player list and the File
+    // menu's items.
+    QStringList Panel() {
+        QStringList panel;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* line = qobject_cast<QLineEdit*>(control))
+                text = line->text();
+            else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+                text = box->toPlainText();
+            else if (auto* list = qobject_cast<QListWidget*>(control))
+                text = QString::number(list->count());
+            panel << control->objectName() + u'|' + text + u'|' + control->toolTip() + u'|' +
+                         QString::number(control->isEnabled());
+        }
+        for (const char* item : {"mnuNewGame", "mnuLoad", "mnuRecoverItem", "mnuExit"})
+            panel << QLatin1String(item) + QString::number(Item(item)->isEnabled());
+        return panel;
+    }
+
+    // Answers the next question box as the host does: with Yes, with No, or
+    // with a stray Enter, which gives the default answer.
+    void AnswerNextQuestionWith(QObject* context, const QString& answer, QString* asked) {
+        if (answer == u"Enter"_s)
+            return AnswerNextQuestion(
+                context, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, asked);
+        AnswerNextQuestion(context, answer == u"Yes"_s ? QMessageBox::Yes : QMessageBox::No, asked);
+    }
+
+    // A game as far as the window shows it; the game's state says it runs.
+    void ShowAGameRunning() {
+        state.gameStarted = true;
+        state.gamePhase = GamePhase::GameRunning;
+        window->SetButtonCaption(Button::Finish, u"Repeat"_s);
+        window->SetButtonCaption(Button::CountDown, u"Countdown"_s);
+        window->SetButtonToolTip(Button::Raffle, u"Switch back to Game"_s);
+        window->SetButtonEnabled(Button::Ask, true);
+        window->SetButtonEnabled(Button::Start, false);
+        window->SetText(TextBox::Text1, u"A pet?"_s);
+        window->SetText(TextBox::Text3, u"Question 2"_s);
+        window->SetText(TextBox::Players, u"1"_s);
+        window->AddPlayerLine(u"   2 + Ann"_s);
+        window->SetMenuEnabled(Menu::Load, false);
+        window->SetMenuEnabled(Menu::Recover, false);
+        window->SetMenuEnabled(Menu::NewGame, true);
+    }
+
     QStringList RoomLines() const {
         QStringList lines;
         for (const QString& call : library.calls)
@@ -139,6 +192,9 @@ private slots:
         QCOMPARE(Item("mnuLoad")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(Item("mnuExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
         QCOMPARE(Item("mnuConnectIrc")->text(), QStringLiteral("Connect to &IRC..."));
+        QCOMPARE(Item("mnuNewGame")->text(), QStringLiteral("&New Game"));
+        QCOMPARE(Item("mnuNewGame")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QVERIFY(!Item("mnuNewGame")->isEnabled());
         QVERIFY(Item("mnuMacroItem")->isEnabled());
         QVERIFY(Item("mnuSubs")->isEnabled());
     }
@@ -333,7 +389,10 @@ private slots:
         auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
         list->setCurrentRow(0);
         QVERIFY(Item("mnuDeleteItem")->isEnabled());
+        QString asked;
+        AnswerNextQuestion(this, QMessageBox::Yes, &asked);
         Item("mnuDeleteItem")->trigger();
+        QCOMPARE(asked, u"Delete Player|Delete Ann from this game?"_s);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Bob"));
         QCOMPARE(window->SelectedPlayerLine(), -1);
@@ -341,6 +400,74 @@ private slots:
                  QStringLiteral("1"));
         QVERIFY(library.calls.contains(
             QStringLiteral("DapiCommunicate 2 [Ann] You have been removed from the game.")));
+    }
+
+    void newGameBringsTheWindowBackAsStartUpLeftIt_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << u"Yes"_s << true;
+        QTest::newRow("No") << u"No"_s << false;
+        QTest::newRow("a stray Enter") << u"Enter"_s << false;
+    }
+    void newGameBringsTheWindowBackAsStartUpLeftIt() {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        game->Load();
+        window->show();
+        const QStringList startup = Panel();
+        ShowAGameRunning();
+        const QStringList running = Panel();
+        QString asked;
+        QObject answerer;
+        AnswerNextQuestionWith(&answerer, answer, &asked);
+        Item("mnuNewGame")->trigger();
+        QCOMPARE(asked, u"New Game|End this game and start a new one?"_s);
+        QCOMPARE(Panel(), yes ? startup : running);
+    }
+
+    // File > Exit, Ctrl+X, the close button and Alt+F4 (a close of the
+    // window, as the window system sends it) end the program at once, but
+    // during a game that is not finished only when the host says Yes.
+    void exitAsksDuringAGameThatIsNotFinished_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("File > Exit, no game") << u"menu"_s << false << QString() << true;
+        QTest::newRow("close, no game") << u"close"_s << false << QString() << true;
+        QTest::newRow("File > Exit, Yes") << u"menu"_s << true << u"Yes"_s << true;
+        QTest::newRow("File > Exit, No") << u"menu"_s << true << u"No"_s << false;
+        QTest::newRow("Ctrl+X, a stray Enter") << u"Ctrl+X"_s << true << u"Enter"_s << false;
+        QTest::newRow("close, Yes") << u"close"_s << true << u"Yes"_s << true;
+        QTest::newRow("close, No") << u"close"_s << true << u"No"_s << false;
+    }
+    void exitAsksDuringAGameThatIsNotFinished() {
+        QFETCH(QString, how);
+        QFETCH(bool, running);
+        QFETCH(QString, answer);
+        QFETCH(bool, ends);
+        game->Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (running)
+            ShowAGameRunning();
+        bool ended = false;
+        window->SetProgramEnd([&ended] { ended = true; });
+        QString asked;
+        QObject answerer;
+        AnswerNextQuestionWith(&answerer, answer, &asked);
+        if (how == u"menu"_s)
+            Item("mnuExit")->trigger();
+        else if (how == u"Ctrl+X"_s)
+            QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+        else
+            window->close();
+        QCOMPARE(asked, running ? u"Exit|A game is running. Exit Quorvel? File > Recover brings "
+                                  u"it back."_s
+                                : QString());
+        QCOMPARE(ended, ends);
+        QCOMPARE(library.calls.contains(u"KillDDE"_s), ends);
+        QCOMPARE(window->isVisible(), how != u"close"_s || !ends);
     }
 
     void raffleButtonSaysWhereItLeads() {

@@ -23,6 +23,9 @@ public:
     virtual void RaffleLeft(const GameState&) {}
     // Recover has rebuilt the game from its log.
     virtual void GameRecovered(const GameState&, const GameLogContent&) {}
+    // New Game puts the game aside as it stands, before clearing it: the
+    // next game is another one. Its log stays for Recover.
+    virtual void GameSetAside(const GameState&) {}
 };
 
 } // namespace quorvel

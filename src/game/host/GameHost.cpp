@@ -7,7 +7,8 @@ namespace quorvel {
 GameHost::GameHost(GameState& gameState, MainView& view, WApi& link, GameEnvironment environment)
     : desk(gameState, view, link, std::move(environment)), session(desk), questions(desk),
       answers(desk), board(desk), scores(desk, answers),
-      finish(desk, [this] { cmdScoresBtnClick(); }), raffle(desk), recover(desk, questions) {}
+      finish(desk, [this] { cmdScoresBtnClick(); }), raffle(desk), recover(desk, questions),
+      newGame(desk, session) {}
 
 bool GameHost::InPhase(GamePhase phase) const {
     return desk.state.gamePhase == phase;
@@ -15,6 +16,10 @@ bool GameHost::InPhase(GamePhase phase) const {
 
 GameHost::LoadResult GameHost::Load() {
     return session.Load();
+}
+
+bool GameHost::ExitAllowed() {
+    return session.MayExit();
 }
 
 void GameHost::Unload(const UnloadProgress& progress) {
@@ -71,6 +76,12 @@ void GameHost::mnuPrizeItemClick() {
 
 void GameHost::mnuRPrizeClick() {
     session.OpenEditor(Editor::RafflePrizes);
+}
+
+// Not while a game step runs: it would go on over the cleared game.
+void GameHost::mnuNewGameClick() {
+    if (!StepRunning())
+        newGame.NewGame();
 }
 
 void GameHost::mnuLoadClick() {

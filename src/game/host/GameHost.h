@@ -4,6 +4,7 @@
 #include "BoardCommands.h"
 #include "FinishCommand.h"
 #include "HostDesk.h"
+#include "NewGameCommand.h"
 #include "QuestionCommands.h"
 #include "RaffleCommands.h"
 #include "RecoverCommand.h"
@@ -40,6 +41,9 @@ public:
     void SetEvents(GameEvents& events) { desk.SetEvents(events); }
 
     LoadResult Load();
+    // File > Exit and the window's close: false when the host would rather
+    // go on with the game that runs.
+    bool ExitAllowed();
     void Unload(const UnloadProgress& progress = {});
 
     void BeginBusy();
@@ -63,6 +67,7 @@ public:
     void mnuPrizeItemClick();
     void mnuRPrizeClick();
 
+    void mnuNewGameClick();
     void mnuLoadClick();
     void cmdStartClick();
     void cmdAskBtnClick();
@@ -99,6 +104,7 @@ private:
     FinishCommand finish;
     RaffleCommands raffle;
     RecoverCommand recover;
+    NewGameCommand newGame;
 };
 
 } // namespace quorvel

@@ -62,6 +62,8 @@ public:
     // The chat text into the state; a failed capture leaves none.
     bool CaptureChat();
     void WarnLogFailure();
+    // A new game writes a new log, whose failure the host is told of anew.
+    void RearmLogWarning() { logFailureShown = false; }
     // After every change of the answers: the board's model, then its window.
     void UpdateAnswersBoard();
     // The host's groupings on the board are taken outside the game's steps,

@@ -40,6 +40,7 @@ enum class Menu {
     View,
     Options,
     Help,
+    NewGame,
     Load,
     Recover,
     ImportLogs,
@@ -101,6 +102,12 @@ public:
 
     // The open-file dialog; an empty name when the host cancels.
     virtual QString ChooseFileToOpen(const QString& filter) = 0;
+    // A question to the host in a box with Yes and No; true for Yes. Yes
+    // ends something, so No is what a stray Enter answers.
+    virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+    // The buttons and text boxes as designed, as they stand before the load
+    // step: captions, tooltips, texts and which buttons are enabled.
+    virtual void RestoreDesign() = 0;
 
     virtual void SetWindowCaption(const QString& caption) = 0;
     virtual QPoint WindowPlaceTwips() const = 0;

@@ -24,10 +24,12 @@ void OfferStart(const GameState& state, MainView& view) {
     view.SetButtonEnabled(Button::Start, true);
 }
 
-void ShutGameStartItems(MainView& view) {
-    view.SetMenuEnabled(Menu::Recover, false);
-    view.SetMenuEnabled(Menu::Load, false);
-    view.SetMenuEnabled(Menu::ConnectIrc, false);
+void MarkGameStarted(GameState& state, MainView& view, bool started) {
+    state.gameStarted = started;
+    view.SetMenuEnabled(Menu::Recover, !started);
+    view.SetMenuEnabled(Menu::Load, !started);
+    view.SetMenuEnabled(Menu::ConnectIrc, !started);
+    view.SetMenuEnabled(Menu::NewGame, started);
 }
 
 void OpenScoresList(GameState& state, MainView& view, bool open) {

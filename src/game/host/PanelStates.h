@@ -23,9 +23,9 @@ void ShowPlayers(GameState& state, MainView& view);
 // Start as the phase offers it: "Load" until questions are loaded, then "Start".
 void OfferStart(const GameState& state, MainView& view);
 
-// Once a game has started, Load, Recover and Connect to IRC... stay shut for
-// the rest of the run.
-void ShutGameStartItems(MainView& view);
+// Once a game has started, Load, Recover and Connect to IRC... stay shut and
+// New Game is open, until New Game puts the game aside.
+void MarkGameStarted(GameState& state, MainView& view, bool started);
 
 // Opens or shuts Scores (Winners in raffle mode).
 void OpenScoresList(GameState& state, MainView& view, bool open);

@@ -50,7 +50,7 @@ void QuestionCommands::StartGame() {
     MainView& view = desk.view;
     desk.Post(WelcomeLine());
     desk.Pause(1);
-    ShutGameStartItems(view);
+    MarkGameStarted(state, view, true);
     state.hostName = UnknownHostName();
     const std::optional<HostNameReading> reading = CaptureWelcome();
     if (!reading)

@@ -91,7 +91,7 @@ void RecoverCommand::ShowRecoveredGame(NextQuestion next) {
     OpenScoresList(state, view, true);
     view.SetButtonEnabled(Button::Remove, false);
     state.gamePhase = GamePhase::GameRunning;
-    ShutGameStartItems(view);
+    MarkGameStarted(state, view, true);
 }
 
 // A copy of the whole damaged log stays in the archive.

@@ -52,9 +52,11 @@ void ScoreCommands::DeleteSelectedPlayer() {
     view.FocusHolder();
     const int line = view.SelectedPlayerLine();
     if (const int player = SelectedPlayer()) {
+        const QString name = state.players[player].name;
+        if (!view.AskYesNo(u"Delete "_s + name + u" from this game?"_s, u"Delete Player"_s))
+            return;
         view.RemovePlayerLine(line);
         // Out of the table before the ESP's wait lets another handler in.
-        const QString name = state.players[player].name;
         DeletePlayer(state, player);
         desk.UpdateAnswersBoard();
         desk.link.SendChat(ChatEsp, name, u"You have been removed from the game."_s);

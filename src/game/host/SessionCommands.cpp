@@ -8,6 +8,7 @@
 #include "files/Settings.h"
 #include "game/model/GameState.h"
 #include "game/model/InitGameState.h"
+#include "game/rules/GameUnderway.h"
 #include "game/rules/Version.h"
 #include "link/WApi.h"
 
@@ -37,17 +38,21 @@ LoadResult SessionCommands::Load() {
         unloaded = true;
         return LoadResult::EndProgram;
     }
-    SetStartupButtons();
-    view.SetText(TextBox::Text3, QStringLiteral("Load Questions"));
-    desk.environment.secondTimer.Stop();
-    desk.state.elapsedSeconds = 0;
-    view.SetText(TextBox::Seconds, QStringLiteral("0"));
+    ShowStartupPanel();
     ShowDelayMarks();
     ShowModeMarks();
     LoadLookAlikeOption();
     PlaceWindow();
     ShowStayOnTop();
     return LoadResult::Running;
+}
+
+void SessionCommands::ShowStartupPanel() {
+    SetStartupButtons();
+    desk.view.SetText(TextBox::Text3, QStringLiteral("Load Questions"));
+    desk.environment.secondTimer.Stop();
+    desk.state.elapsedSeconds = 0;
+    desk.view.SetText(TextBox::Seconds, QStringLiteral("0"));
 }
 
 bool SessionCommands::InitGameState() {
@@ -94,6 +99,14 @@ void SessionCommands::ShowStayOnTop() {
     const bool onTop = desk.state.stayOnTop;
     desk.view.SetMenuChecked(Menu::StayOnTop, onTop);
     desk.view.SetStayOnTop(onTop);
+}
+
+// The game log keeps the game, so Recover brings it back at the next start.
+bool SessionCommands::MayExit() {
+    return unloaded || !GameUnderway(desk.state) ||
+           desk.view.AskYesNo(
+               QStringLiteral("A game is running. Exit Quorvel? File > Recover brings it back."),
+               QStringLiteral("Exit"));
 }
 
 void SessionCommands::Unload(const UnloadProgress& progress) {

@@ -25,6 +25,11 @@ public:
     explicit SessionCommands(HostDesk& desk);
 
     LoadResult Load();
+    // The buttons, the status line and the seconds as the load step leaves them.
+    void ShowStartupPanel();
+    // Whether the program may end now: during a game that is not finished
+    // the host is asked first.
+    bool MayExit();
     // Once a run; not after a load that ended the program.
     void Unload(const UnloadProgress& progress);
 

@@ -82,6 +82,9 @@ struct GameState : StoredSettings {
     bool firstAsking = true;
     // Scores (Winners in raffle mode) may list: shut while a question is out.
     bool scoresListOpen = false;
+    // Start or Recover has opened a game: Load and Recover stay shut until
+    // New Game puts it aside.
+    bool gameStarted = false;
 
     // Players and answers
     std::array<PlayerEntry, kMaxPlayers + 1> players{};

@@ -8,4 +8,8 @@ struct GameState;
 // settings are read.
 void ResetGameState(GameState& state);
 
+// Everything of the game back to its start-up values, as if no game had been
+// played; the settings, the macros and the prize lists stay as they are.
+void ClearGame(GameState& state);
+
 } // namespace quorvel
