@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -29,5 +30,25 @@ inline void AnswerNextBox(QObject* context, QString* shown) {
     AnswerModal<QMessageBox>(context, [shown](QMessageBox* box) {
         *shown = box->windowTitle() + u'|' + box->text();
         box->accept();
+    });
+}
+
+// Notes the folder in which the next file dialog opens, and the file it
+// offers, then picks the file there, or cancels when none is given. The
+// dialog is to open before the event loop runs again.
+inline void AnswerNextFileDialog(QObject* context, QString* openedIn, const QString& pick = {},
+                                 QString* offered = nullptr) {
+    QTimer::singleShot(0, context, [openedIn, pick, offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *openedIn = dialog->directory().absolutePath();
+        if (offered)
+            *offered = dialog->selectedFiles().value(0);
+        if (pick.isEmpty())
+            return dialog->reject();
+        dialog->selectFile(pick);
+        // The dialog's own accept, which checks the file, is reached through QDialog.
+        static_cast<QDialog*>(dialog)->accept();
     });
 }
