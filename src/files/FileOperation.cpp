@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "LineReader.h"
 #include "LineWriter.h"
+#include "codec/EditedText.h"
 
 namespace quorvel {
 
@@ -11,7 +12,7 @@ FileOutcome LoadLines(FileTask task, const QString& path,
     QByteArray bytes;
     FileError error = ReadFileBytes(path, bytes);
     if (!error.IsError()) {
-        LineReader in(bytes);
+        LineReader in(FromEditedText(bytes));
         error = read(in);
     }
     return {task, path, error};

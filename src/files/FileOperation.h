@@ -11,7 +11,8 @@ namespace quorvel {
 class LineReader;
 class LineWriter;
 
-// The whole file at path, handed to read line by line, as one operation.
+// The whole file at path, handed to read line by line, as one operation. A
+// host may have written it in any editor: see FromEditedText.
 FileOutcome LoadLines(FileTask task, const QString& path,
                       const std::function<FileError(LineReader&)>& read);
 

@@ -6,22 +6,24 @@
 
 namespace quorvel {
 
-LineReader::LineReader(QByteArray fileBytes) : bytes(std::move(fileBytes)) {}
+LineReader::LineReader(const QByteArray& bytes) : text(FromWindows1252(bytes)) {}
+
+LineReader::LineReader(QString fileText) : text(std::move(fileText)) {}
 
 bool LineReader::AtEnd() const {
-    return position >= bytes.size();
+    return position >= text.size();
 }
 
 FileError LineReader::ReadLine(QString& line) {
     if (AtEnd())
         return FileError::InputPastEnd();
-    qsizetype end = bytes.indexOf('\n', position);
-    const qsizetype next = end < 0 ? bytes.size() : end + 1;
+    qsizetype end = text.indexOf(u'\n', position);
+    const qsizetype next = end < 0 ? text.size() : end + 1;
     if (end < 0)
-        end = bytes.size();
-    else if (end > position && bytes[end - 1] == '\r')
+        end = text.size();
+    else if (end > position && text[end - 1] == u'\r')
         --end;
-    line = FromWindows1252(QByteArrayView(bytes).sliced(position, end - position));
+    line = text.sliced(position, end - position);
     position = next;
     return {};
 }

@@ -12,7 +12,10 @@ namespace quorvel {
 // line without a line end is still a line.
 class LineReader {
 public:
-    explicit LineReader(QByteArray bytes);
+    // Windows-1252 bytes, as the program writes its files.
+    explicit LineReader(const QByteArray& bytes);
+    // A file's text decoded already.
+    explicit LineReader(QString text);
 
     bool AtEnd() const;
 
@@ -20,7 +23,7 @@ public:
     FileError ReadLine(QString& line);
 
 private:
-    QByteArray bytes;
+    QString text;
     qsizetype position = 0;
 };
 

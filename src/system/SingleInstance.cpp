@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 namespace quorvel {
 
 SingleInstance::SingleInstance(const QString& lockPath) : lock(lockPath) {
@@ -13,11 +15,12 @@ bool SingleInstance::AnotherIsRunning() {
 }
 
 QString SingleInstance::DefaultLockPath() {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = QStringLiteral("user");
+    return LockPathOf(getuid());
+}
+
+QString SingleInstance::LockPathOf(uid_t user) {
     return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("quorvel-") + user + QStringLiteral(".lock"));
+        .filePath(QStringLiteral("quorvel-") + QString::number(user) + QStringLiteral(".lock"));
 }
 
 } // namespace quorvel

@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace quorvel {
 
 // Tells whether another instance of the program runs, by a lock file that the
@@ -13,7 +15,11 @@ public:
 
     bool AnotherIsRunning();
 
+    // The lock of the account running the program.
     static QString DefaultLockPath();
+    // One lock for each account, told by its user id: the environment may
+    // lack USER, and two accounts must not share a lock.
+    static QString LockPathOf(uid_t user);
 
 private:
     QLockFile lock;

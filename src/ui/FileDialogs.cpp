@@ -34,10 +34,16 @@ QString QtFilter(const QString& filter) {
 
 } // namespace
 
-FileDialogFolder::FileDialogFolder(QString documents) : documentsFolder(std::move(documents)) {}
+FileDialogFolder::FileDialogFolder(QString first, IsWritable writable)
+    : firstFolder(std::move(first)), isWritable(std::move(writable)) {}
 
 QString FileDialogFolder::StartFolder() const {
-    return lastFolder.isEmpty() ? documentsFolder : lastFolder;
+    return lastFolder.isEmpty() ? firstFolder : lastFolder;
+}
+
+QString FileDialogFolder::SaveStartFolder() const {
+    const QString start = StartFolder();
+    return isWritable(start) ? start : firstFolder;
 }
 
 void FileDialogFolder::Chosen(const QString& filePath) {
@@ -50,10 +56,28 @@ QString FileDialogFolder::DocumentsFolder() {
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+bool FileDialogFolder::WritableFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+QString DialogFolders::QuestionStartFolder() const {
+    const QString start = questions.StartFolder();
+    return start.isEmpty() ? editors.StartFolder() : start;
+}
+
 QString OpenFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& filter) {
     const QString chosen =
         QFileDialog::getOpenFileName(parent, QString(), folder.StartFolder(), QtFilter(filter));
     folder.Chosen(chosen);
+    return chosen;
+}
+
+QString OpenQuestionFileDialog(QWidget* parent, DialogFolders& folders, const QString& filter) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, QString(), folders.QuestionStartFolder(), QtFilter(filter));
+    folders.questions.Chosen(chosen);
+    folders.editors.Chosen(chosen);
     return chosen;
 }
 
@@ -63,7 +87,7 @@ QStringList OpenFilesDialog(QWidget* parent, const QString& startFolder, const Q
 
 QString SaveFileDialog(QWidget* parent, FileDialogFolder& folder, const QString& presetName,
                        const QString& filter) {
-    const QString start = QDir(folder.StartFolder()).filePath(QFileInfo(presetName).fileName());
+    const QString start = QDir(folder.SaveStartFolder()).filePath(QFileInfo(presetName).fileName());
     const QString chosen = QFileDialog::getSaveFileName(parent, QString(), start, QtFilter(filter));
     folder.Chosen(chosen);
     return chosen;

@@ -54,7 +54,7 @@ void GameHistory::StandingsClick() {
             history,
             {[this] { return clock.Now().date(); },
              [this](const QStringList& lines) { return game.PostAnnouncement(lines); }},
-            window.DialogFolder(), &window);
+            window.ExportFolder(), &window);
     standings->Refresh();
     standings->show();
     standings->raise();

@@ -85,7 +85,7 @@ bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
 QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
     if (fileChooser)
         return fileChooser(filter);
-    return OpenFileDialog(this, dialogFolder, filter);
+    return OpenQuestionFileDialog(this, dialogFolders, filter);
 }
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
@@ -123,16 +123,17 @@ void frmQuorvel::ShowAbout(const QString& programFolder) {
 void frmQuorvel::OpenEditor(Editor editor) {
     switch (editor) {
     case Editor::Macros:
-        ShowInstead(this, new frmMacro(game->State(), dialogFolder, this));
+        ShowInstead(this, new frmMacro(game->State(), dialogFolders.editors, this));
         break;
     case Editor::Substitutions:
-        ShowInstead(this, new frmSubs(game->State(), game->ProgramFolder(), dialogFolder, this));
+        ShowInstead(this,
+                    new frmSubs(game->State(), game->ProgramFolder(), dialogFolders.editors, this));
         break;
     case Editor::Prizes:
-        ShowInstead(this, new frmPrizes(game->State(), dialogFolder, this));
+        ShowInstead(this, new frmPrizes(game->State(), dialogFolders.editors, this));
         break;
     case Editor::RafflePrizes:
-        ShowInstead(this, new frmRPrizes(game->State(), dialogFolder));
+        ShowInstead(this, new frmRPrizes(game->State(), dialogFolders.editors));
         break;
     }
 }

@@ -41,8 +41,12 @@ public:
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
     void SetFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
-    // Shared by the file dialogs of this window and of the windows it opens.
-    FileDialogFolder& DialogFolder() { return dialogFolder; }
+    // Shared by the editors' file dialogs.
+    FileDialogFolder& DialogFolder() { return dialogFolders.editors; }
+    // Load's file dialog.
+    FileDialogFolder& QuestionFolder() { return dialogFolders.questions; }
+    // The standings' Export CSV.
+    FileDialogFolder& ExportFolder() { return dialogFolders.exports; }
 
     // File > Exit shows the hourglass over the unload step; the caller ends
     // the program afterwards. False when the host would rather go on.
@@ -108,7 +112,7 @@ private:
     MacroButtons* macros = nullptr;
     FileChooser fileChooser;
     std::function<void()> programEnd;
-    FileDialogFolder dialogFolder;
+    DialogFolders dialogFolders;
     frmAbout* about = nullptr;
     frmAnswersBoard* answersBoard = nullptr;
     bool boardCommandsEnabled = true;

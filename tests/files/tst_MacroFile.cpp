@@ -61,6 +61,8 @@ private slots:
     void fileRoundTrip();
     void emptyPathReadsNothing();
     void failureKeepsWhatWasRead();
+    void handEditedFileReadsTheSameInEitherCoding_data();
+    void handEditedFileReadsTheSameInEitherCoding();
 };
 
 void TestMacroFile::blockHeaders_data() {
@@ -317,6 +319,38 @@ void TestMacroFile::failureKeepsWhatWasRead() {
     QCOMPARE(state->macros[2].name, u"Before"_s);
     QCOMPARE(ui.messages.size(), 1);
     QVERIFY(ui.messages[0].text.startsWith(u"Error = 62\r\nInput past end of file\r\n"_s));
+}
+
+// A host's editor may save the file as UTF-8; the program writes it back as
+// Windows-1252, as earlier installs did.
+void TestMacroFile::handEditedFileReadsTheSameInEitherCoding_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("Windows-1252") << "Caf\xE9 \x80"_ba
+                                  << "\x93Quiz\x94 time"_ba << QByteArray();
+    QTest::newRow("UTF-8") << "Caf\xC3\xA9 \xE2\x82\xAC"_ba
+                           << "\xE2\x80\x9CQuiz\xE2\x80\x9D time"_ba << QByteArray();
+    QTest::newRow("UTF-8 with a byte order mark") << "Caf\xC3\xA9 \xE2\x82\xAC"_ba
+                                                  << "\xE2\x80\x9CQuiz\xE2\x80\x9D time"_ba
+                                                  << "\xEF\xBB\xBF"_ba;
+}
+
+void TestMacroFile::handEditedFileReadsTheSameInEitherCoding() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, before);
+    QTemporaryDir dir;
+    auto state = FreshState();
+    state->macroFilePath = dir.filePath(u"edited.txt"_s);
+    WriteFile(state->macroFilePath,
+              before + "[Macro 1]\r\n" + name + "\r\n" + text + "\r\n\r\n[End Macros]\r\n\r\n");
+
+    QVERIFY(!ReadMacroFile(*state).IsError());
+    QCOMPARE(state->macros[1].name, u"Caf\u00E9 \u20AC"_s);
+    QCOMPARE(state->macros[1].text, u"\u201CQuiz\u201D time\r\n"_s);
+    QVERIFY(!WriteMacroFile(*state).IsError());
+    QVERIFY(ReadFile(state->macroFilePath).contains("\r\nCaf\xE9 \x80\r\n\x93Quiz\x94 time\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestMacroFile)

@@ -54,6 +54,8 @@ private slots:
     void quoteInsideATextBecomesAnApostrophe();
     void everyQualifyingSlotIsWrittenWhateverTheCount();
     void fileRoundTrip();
+    void handEditedFileReadsTheSameInEitherCoding_data();
+    void handEditedFileReadsTheSameInEitherCoding();
 };
 
 void TestPrizeFile::entryFields_data() {
@@ -242,6 +244,32 @@ void TestPrizeFile::fileRoundTrip() {
     }
     QCOMPARE(back->gamePrizes[10].prize, u"Place 10"_s);
     QCOMPARE(back->rafflePrizes[3].donor, u"Me"_s);
+}
+
+// A host's editor may save the file as UTF-8; the program writes it back as
+// Windows-1252, as earlier installs did.
+void TestPrizeFile::handEditedFileReadsTheSameInEitherCoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252") << "[Prizes]\r\n\"Caf\xE9 \x80\",\"\x93Z\x94\"\r\n"_ba;
+    QTest::newRow("UTF-8")
+        << "[Prizes]\r\n\"Caf\xC3\xA9 \xE2\x82\xAC\",\"\xE2\x80\x9CZ\xE2\x80\x9D\"\r\n"_ba;
+    QTest::newRow("UTF-8 with a byte order mark")
+        << "\xEF\xBB\xBF[Prizes]\n\"Caf\xC3\xA9 \xE2\x82\xAC\",\"\xE2\x80\x9CZ\xE2\x80\x9D\"\n"_ba;
+}
+
+void TestPrizeFile::handEditedFileReadsTheSameInEitherCoding() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    auto state = FreshState();
+    state->prizeFilePath = dir.filePath(u"edited.txt"_s);
+    WriteFile(state->prizeFilePath, bytes);
+
+    QVERIFY(!ReadPrizeFile(*state).IsError());
+    QCOMPARE(state->masterPrizeCount, qint16(1));
+    QCOMPARE(state->masterPrizes[1].prize, u"Caf\u00E9 \u20AC"_s);
+    QCOMPARE(state->masterPrizes[1].donor, u"\u201CZ\u201D"_s);
+    QVERIFY(!WritePrizeFile(*state).IsError());
+    QVERIFY(ReadFile(state->prizeFilePath).contains("\r\n\"Caf\xE9 \x80\",\"\x93Z\x94\"\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPrizeFile)

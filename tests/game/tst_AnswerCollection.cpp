@@ -267,9 +267,12 @@ private slots:
         QTest::newRow("removed answer is emptied, told once")
             << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|dog"_s, u"Bob|dog"_s}
             << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};
-        QTest::newRow("removed answers compare case-sensitively")
-            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|Dog"_s} << QStringList{u"Bob=Dog"_s}
-            << none;
+        QTest::newRow("removed answers compare in lower case, as the tally does")
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob|Dog"_s, u"Cid|DOG"_s}
+            << QStringList{u"Bob="_s, u"Cid="_s} << QStringList{u"Bob"_s, u"Cid"_s};
+        QTest::newRow("a removed answer with a space before is another answer")
+            << 2 << QStringList{u"dog"_s} << QStringList{u"Bob| dog"_s}
+            << QStringList{u"Bob= dog"_s} << none;
         QTest::newRow("first: a removed answer sent later empties the kept one")
             << 1 << QStringList{u"dog"_s} << QStringList{u"Bob|cat"_s, u"Bob|dog"_s}
             << QStringList{u"Bob="_s} << QStringList{u"Bob"_s};

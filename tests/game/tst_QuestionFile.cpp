@@ -61,6 +61,16 @@ private slots:
             << QByteArray("  What is 2+2?  \r\n") << QStringList{u"  What is 2+2?  "_s};
         QTest::newRow("Windows-1252")
             << QByteArray("caf\xE9 \x80 5\r\n") << QStringList{u"caf\u00E9 \u20AC 5"_s};
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC 5\r\n")
+                               << QStringList{u"caf\u00E9 \u20AC 5"_s};
+        QTest::newRow("UTF-8 with a byte order mark and lone CRs")
+            << QByteArray("\xEF\xBB\xBF"
+                          "caf\xC3\xA9\rb\r")
+            << QStringList{u"caf\u00E9"_s, u"b"_s};
+        // One line that is no UTF-8 makes the whole file Windows-1252.
+        QTest::newRow("UTF-8 and Windows-1252 lines")
+            << QByteArray("caf\xC3\xA9\r\ncaf\xE9\r\n")
+            << QStringList{u"caf\u00C3\u00A9"_s, u"caf\u00E9"_s};
     }
     void lineEnds() {
         QFETCH(QByteArray, bytes);

@@ -5,6 +5,7 @@
 #include "game/rules/ScoreCorrections.h"
 #include "game/rules/ScoreReport.h"
 #include "game/rules/SortPlayers.h"
+#include "game/rules/Tally.h"
 
 #include <QTest>
 
@@ -48,16 +49,36 @@ private slots:
         QCOMPARE(state->players[1].score, 5.1f);
     }
 
-    void removeEmptiesExactlyThatAnswer() {
+    // Remove takes out what the tally would count as the removed answer.
+    void removeEmptiesTheSameAnswerAsTheTallyCountsIt_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("together");
+        QTest::newRow("the same text") << u"cat"_s << u"cat"_s << true;
+        QTest::newRow("capital first") << u"cat"_s << u"Cat"_s << true;
+        QTest::newRow("all capitals") << u"cat"_s << u"CAT"_s << true;
+        QTest::newRow("removed in capitals") << u"CAT"_s << u"cat"_s << true;
+        QTest::newRow("beyond ASCII") << u"caf\u00e9"_s << u"CAF\u00c9"_s << true;
+        QTest::newRow("a space before") << u"cat"_s << u" cat"_s << false;
+        QTest::newRow("a space after") << u"cat"_s << u"cat "_s << false;
+        QTest::newRow("another word") << u"cat"_s << u"cats"_s << false;
+    }
+    void removeEmptiesTheSameAnswerAsTheTallyCountsIt() {
+        QFETCH(QString, removed);
+        QFETCH(QString, other);
+        QFETCH(bool, together);
         auto state = StateWith(
-            {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"dog"_s}, {u"Di"_s, {}}});
-        state->players[3].removalNotified = true; // told before: told again
-        QCOMPARE(RemoveAnswer(*state, 1), (QStringList{u"Ann"_s, u"Cy"_s}));
-        QCOMPARE(AnswersOf(*state), (QStringList{{}, u"Dog"_s, {}, {}}));
+            {{u"Ann"_s, removed}, {u"Bob"_s, other}, {u"Cy"_s, u"dog"_s}, {u"Di"_s, removed}});
+        QCOMPARE(TallyOf(std::span(state->players).subspan(1, 2)).size(), together ? 1 : 2);
+        state->players[4].removalNotified = true; // told before: told again
+        const QStringList told =
+            together ? QStringList{u"Ann"_s, u"Bob"_s, u"Di"_s} : QStringList{u"Ann"_s, u"Di"_s};
+        QCOMPARE(RemoveAnswer(*state, 1), told);
+        QCOMPARE(AnswersOf(*state), (QStringList{{}, together ? QString() : other, u"dog"_s, {}}));
         QCOMPARE(state->removedAnswerCount, qint16(1));
-        QCOMPARE(state->removedAnswers[1], u"dog"_s);
-        QCOMPARE(state->players[1].removalNotified, true);
-        QCOMPARE(state->players[2].removalNotified, false);
+        QCOMPARE(state->removedAnswers[1], removed);
+        QCOMPARE(state->players[2].removalNotified, together);
+        QCOMPARE(state->players[3].removalNotified, false);
     }
 
     void removeWithoutAnAnswerTellsEveryoneWithoutOne() {

@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(view.boardRefreshes, 6);
     }
 
-    // Remove takes the exact text of the selected player's answer, as
-    // always; the other texts of its group stay.
+    // Remove takes the selected player's answer in any letter case, as the
+    // tally counts it; the other texts of its group stay.
     void removingTheKeptTextRemovesOnlyThatText() {
         AskAndCollect(*this, room,
                       {{u"Ann"_s, u"apple"_s}, {u"Bob"_s, u"aple"_s}, {u"Cid"_s, u"Apple"_s}});
@@ -107,9 +107,12 @@ private slots:
         QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=3"_s});
         view.selectedLine = 0;
         game->cmdRemoveBtnClick();
-        QCOMPARE(room.esps, QStringList{u"Ann|Your answer has been removed. Please try again."_s});
-        QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"apple=2"_s});
-        QCOMPARE(state.players[3].answer, u"Apple"_s);
+        QCOMPARE(room.esps,
+                 (QStringList{u"Ann|Your answer has been removed. Please try again."_s,
+                              u"Cid|Your answer has been removed. Please try again."_s}));
+        QCOMPARE(KeptTextsOf(game->Board()), QStringList{u"aple=1"_s});
+        QCOMPARE(state.players[2].answer, u"aple"_s);
+        QCOMPARE(state.players[3].answer, QString());
     }
 
     // Pressed in the pause after the line: while the countdown is posted a

@@ -46,22 +46,24 @@ private slots:
         QCOMPARE(state.players[1].score, 1.0f);
     }
 
-    void removeTellsEveryoneWithExactlyThatAnswer() {
+    // The tally would count "cat" and "Cat" as one answer: Remove takes both.
+    void removeTellsEveryoneWithTheSameAnswerInAnyLetterCase() {
         AskAndCollect(*this, room,
-                      {{u"Ann"_s, u"dog"_s}, {u"Bob"_s, u"Dog"_s}, {u"Cy"_s, u"cat"_s}});
-        room.Esp(u"Di"_s, u"dog"_s); // not collected yet: Remove collects first
+                      {{u"Ann"_s, u"cat"_s}, {u"Bob Smith"_s, u"Cat"_s}, {u"Cy"_s, u"dog"_s}});
+        room.Esp(u"Di"_s, u"CAT"_s); // not collected yet: Remove collects first
         view.selectedLine = 0;
         game->cmdRemoveBtnClick();
-        QCOMPARE(room.esps, (QStringList{u"Ann|Your answer has been removed. Please try again."_s,
-                                         u"Di|Your answer has been removed. Please try again."_s}));
-        QCOMPARE(state.players[1].answer, QString());
-        QCOMPARE(state.players[2].answer, u"Dog"_s);
-        QCOMPARE(state.players[4].answer, QString());
-        QCOMPARE(state.removedAnswers[1], u"dog"_s);
-        room.Esp(u"Ann"_s, u"dog"_s);
+        const QString notice = u"|Your answer has been removed. Please try again."_s;
+        QCOMPARE(room.esps,
+                 (QStringList{u"Ann"_s + notice, u"Bob Smith"_s + notice, u"Di"_s + notice}));
+        QCOMPARE(AnswersOf(state), (QStringList{{}, {}, u"dog"_s, {}}));
+        QCOMPARE(state.removedAnswers[1], u"cat"_s);
+        room.Esp(u"Ann"_s, u"Cat"_s);
+        room.Esp(u"Eve"_s, u"cAT"_s);
         game->cmdGetAnswersClick();
-        QCOMPARE(state.players[1].answer, QString());
-        QCOMPARE(room.esps.size(), 2); // told once in the question
+        QCOMPARE(AnswersOf(state), (QStringList{{}, {}, u"dog"_s, {}, {}}));
+        QCOMPARE(room.esps.size(), 4); // told once in the question: Eve alone is new
+        QCOMPARE(room.esps.last(), u"Eve"_s + notice);
         QVERIFY(view.enabled[Button::GetAnswers] && view.enabled[Button::CountDown]);
     }
 

@@ -52,23 +52,51 @@ private slots:
         QCOMPARE(view.pointers.last(), Pointer::Default);
     }
 
-    void cancelledLoadInAFreshRunFails() {
+    // Cancel in Load changes nothing and shows nothing, from the menu or the
+    // Start button (Load while no questions are loaded), and after a load.
+    void cancelledLoadChangesNothing_data() {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::newRow("fresh run, menu") << false << true;
+        QTest::newRow("fresh run, Start button") << false << false;
+        QTest::newRow("after a load, menu") << true << true;
+    }
+    void cancelledLoadChangesNothing() {
+        QFETCH(bool, loadedBefore);
+        QFETCH(bool, fromTheMenu);
+        const QString path = WriteQuestions("One?\r\n");
+        if (loadedBefore) {
+            view.filesToOpen << path;
+            game->mnuLoadClick();
+        }
+        WriteQuestions("One?\r\nTwo?\r\nThree?\r\n");
+        const GamePhase phase = state.gamePhase;
+        const qint16 count = state.questionCount;
+        const QString filePath = state.questionFilePath;
+        const qsizetype pointers = view.pointers.size();
+        if (fromTheMenu)
+            game->mnuLoadClick();
+        else
+            game->cmdStartClick();
+        QVERIFY(view.messages.isEmpty());
+        QCOMPARE(state.gamePhase, phase);
+        QCOMPARE(state.questionCount, count);
+        QCOMPARE(state.questionFilePath, filePath);
+        // Only the Start button's busy bracket shows the hourglass, and ends it.
+        const QList<Pointer> shown = view.pointers.mid(pointers);
+        QCOMPARE(shown.isEmpty(), fromTheMenu);
+        QVERIFY(shown.isEmpty() || shown.last() == Pointer::Default);
+    }
+
+    void aNameThatNamesNoFileShowsTheBox() {
+        view.filesToOpen << folder->filePath(QStringLiteral("gone.txt"));
         game->mnuLoadClick();
         QCOMPARE(view.messages.size(), 1);
         QCOMPARE(view.messages[0].second, QStringLiteral("Problem with Question File"));
-        QVERIFY(view.messages[0].first.endsWith(QStringLiteral("\r\nProblem with Question file.")));
+        QCOMPARE(view.messages[0].first,
+                 QStringLiteral("53\r\nFile not found\r\nProblem with Question file."));
         QCOMPARE(state.gamePhase, GamePhase::NoQuestions);
-    }
-
-    void cancelledLoadReadsTheEarlierFileAgain() {
-        const QString path = WriteQuestions("One?\r\n");
-        view.filesToOpen << path;
-        game->mnuLoadClick();
-        WriteQuestions("One?\r\nTwo?\r\nThree?\r\n");
-        game->mnuLoadClick();
-        QVERIFY(view.messages.isEmpty());
-        QCOMPARE(state.questionFilePath, path);
-        QCOMPARE(state.questionCount, qint16(3));
+        QCOMPARE(view.pointers.last(), Pointer::Default);
     }
 
     void startAnnouncesAndReadsTheHostsName() {

@@ -6,8 +6,8 @@
 #include "files/Settings.h"
 #include "files/StarterKit.h"
 #include "game/host/StartupFiles.h"
-#include "game/model/GameState.h"
 #include "game/log/QuestionFile.h"
+#include "game/model/GameState.h"
 #include "ui/FirstEvening.h"
 #include "ui/frmQuorvel.h"
 
@@ -150,6 +150,9 @@ private slots:
         });
         window.ChooseFileToOpen(QStringLiteral("Questions (*.TXT) | *.txt"));
         QCOMPARE(openedIn == QDir(kKit.QuestionFolder()).absolutePath(), firstStart);
+        // The kit's folder, which an installed program cannot write, is Load's alone.
+        QCOMPARE(window.DialogFolder().StartFolder(), FileDialogFolder::DocumentsFolder());
+        QCOMPARE(window.ExportFolder().StartFolder(), FileDialogFolder::DocumentsFolder());
     }
 
     // The build puts the kit beside the program, where an installed one is.

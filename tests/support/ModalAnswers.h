@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -47,4 +48,24 @@ inline void AnswerNextQuestion(QObject* context, QMessageBox::StandardButton ans
                                QString* shown) {
     AnswerNextQuestion(
         context, [answer](QMessageBox* box) { box->button(answer)->click(); }, shown);
+}
+
+// Notes the folder in which the next file dialog opens, and the file it
+// offers, then picks the file there, or cancels when none is given. The
+// dialog is to open before the event loop runs again.
+inline void AnswerNextFileDialog(QObject* context, QString* openedIn, const QString& pick = {},
+                                 QString* offered = nullptr) {
+    QTimer::singleShot(0, context, [openedIn, pick, offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *openedIn = dialog->directory().absolutePath();
+        if (offered)
+            *offered = dialog->selectedFiles().value(0);
+        if (pick.isEmpty())
+            return dialog->reject();
+        dialog->selectFile(pick);
+        // The dialog's own accept, which checks the file, is reached through QDialog.
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }

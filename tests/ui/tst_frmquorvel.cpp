@@ -61,23 +61,9 @@ class tst_frmQuorvel : public QObject, public HostRig {
         });
     }
 
-    // Notes the folder in which the next file dialog opens, and the file it
-    // offers, then picks the file there, or cancels when none is given.
     void AnswerNextFileDialog(QString* openedIn, const QString& pick = QString(),
                               QString* offered = nullptr) {
-        QTimer::singleShot(0, this, [openedIn, pick, offered] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            *openedIn = dialog->directory().absolutePath();
-            if (offered)
-                *offered = dialog->selectedFiles().value(0);
-            if (pick.isEmpty())
-                return dialog->reject();
-            dialog->selectFile(pick);
-            // The dialog's own accept, which checks the file, is reached through QDialog.
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        ::AnswerNextFileDialog(this, openedIn, pick, offered);
     }
 
 private slots:
@@ -288,26 +274,41 @@ private slots:
         QCOMPARE(lastClosed.count(), 0);
     }
 
-    void fileDialogOpensInDocumentsThenWhereTheLastFileWas() {
+    // Load opens where the editors' dialogs open until a question file is
+    // chosen, then in that file's folder, wherever the editors' go; Cancel
+    // changes nothing and shows nothing.
+    void loadDialogOpensWhereTheLastQuestionFileWas() {
         QTemporaryDir documents;
         QTemporaryDir questions;
         const QString file = questions.filePath(QStringLiteral("quiz.txt"));
         WriteFile(file, "Capital of France?\r\n");
         window->DialogFolder() = FileDialogFolder(documents.path());
         game->Load();
-
         QString openedIn;
+        QString box;
+        ::AnswerNextBox(this, &box);
+
+        AnswerNextFileDialog(&openedIn);
+        Item("mnuLoad")->trigger();
+        QCOMPARE(openedIn, documents.path());
+        QCOMPARE(state.gamePhase, GamePhase::NoQuestions);
+
         AnswerNextFileDialog(&openedIn, file);
         Item("mnuLoad")->trigger();
         QCOMPARE(openedIn, documents.path());
         QCOMPARE(state.questionFilePath, file);
 
+        window->DialogFolder().Chosen(documents.filePath(QStringLiteral("macros.txt")));
+        WriteFile(file, "Changed?\r\n");
         for (int cancelled = 0; cancelled < 2; ++cancelled) {
             openedIn.clear();
             AnswerNextFileDialog(&openedIn);
             Item("mnuLoad")->trigger();
             QCOMPARE(openedIn, questions.path());
         }
+        QCOMPARE(state.questions[1], QStringLiteral("Capital of France?"));
+        QCOMPARE(window->Text(TextBox::Text1), QStringLiteral("Capital of France?"));
+        QCOMPARE(box, QString());
     }
 
     // Started from another folder, the program still keeps the file where

@@ -1,6 +1,7 @@
 #include "support/FakePluginLibrary.h"
 #include "support/HistoryFiles.h"
 #include "support/HostRig.h"
+#include "support/ModalAnswers.h"
 #include "support/TestFiles.h"
 
 #include "history/History.h"
@@ -269,6 +270,44 @@ private slots:
         QVERIFY(history->StandingsWindow());
         QVERIFY(history->StandingsWindow()->isVisible());
         QCOMPARE(window->findChild<QMenu*>(u"mnuView"_s)->title(), u"&View"_s);
+    }
+
+    // Export CSV opens in the documents folder or where the last export went,
+    // never where the host cannot write, wherever Load and the editors open
+    // (here in a read-only folder, as an installed starter kit's); Cancel
+    // changes nothing and shows nothing.
+    void exportOpensWhereTheHostCanWrite() {
+        QTemporaryDir documents;
+        QTemporaryDir exports;
+        const QString readOnly = folder->filePath(u"kit"_s);
+        window->ExportFolder() = FileDialogFolder(
+            documents.path(), [readOnly](const QString& start) { return start != readOnly; });
+        window->QuestionFolder() = FileDialogFolder(readOnly);
+        window->DialogFolder().Chosen(readOnly + u"/evening.txt"_s);
+        window->findChild<QAction*>(u"mnuStandings"_s)->trigger();
+        auto* exportCsv = history->StandingsWindow()->findChild<QPushButton*>(u"cmdExportCsv"_s);
+        auto* status = history->StandingsWindow()->findChild<QLabel*>(u"lblStatus"_s);
+        QString openedIn;
+        QString box;
+        ::AnswerNextBox(this, &box);
+
+        AnswerNextFileDialog(this, &openedIn, exports.filePath(u"players.csv"_s));
+        QTest::mouseClick(exportCsv, Qt::LeftButton);
+        QCOMPARE(openedIn, documents.path());
+        QVERIFY(QFile::exists(exports.filePath(u"players.csv"_s)));
+        const QString saved = status->text();
+
+        AnswerNextFileDialog(this, &openedIn);
+        QTest::mouseClick(exportCsv, Qt::LeftButton);
+        QCOMPARE(openedIn, exports.path());
+        QCOMPARE(status->text(), saved);
+
+        window->ExportFolder().Chosen(readOnly + u"/players.csv"_s);
+        AnswerNextFileDialog(this, &openedIn);
+        QTest::mouseClick(exportCsv, Qt::LeftButton);
+        QCOMPARE(openedIn, documents.path());
+        QCOMPARE(QDir(exports.path()).entryList(QDir::Files), QStringList{u"players.csv"_s});
+        QCOMPARE(box, QString());
     }
 
     // The archive is offered first; each log chosen is listed with what

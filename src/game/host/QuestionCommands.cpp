@@ -25,13 +25,14 @@ void QuestionCommands::LoadQuestions() {
     GameState& state = desk.state;
     MainView& view = desk.view;
     const QString chosen = view.ChooseFileToOpen(QStringLiteral("Questions (*.TXT) | *.txt"));
-    if (!chosen.isEmpty())
-        dialogFileName = chosen;
+    // Cancel leaves the game as it was, and says nothing.
+    if (chosen.isEmpty())
+        return;
     view.SetPointer(Pointer::Hourglass);
-    state.questionFilePath = dialogFileName;
-    const QuestionFileResult read = ReadQuestionFile(state, dialogFileName);
+    state.questionFilePath = chosen;
+    const QuestionFileResult read = ReadQuestionFile(state, chosen);
     if (read.error.IsError()) {
-        view.ShowFileFailure({FileTask::ReadQuestionFile, dialogFileName, read.error});
+        view.ShowFileFailure({FileTask::ReadQuestionFile, chosen, read.error});
         view.SetPointer(Pointer::Default);
         return;
     }

@@ -33,7 +33,6 @@ private:
     void ShowQuestion();
 
     HostDesk& desk;
-    QString dialogFileName;
 };
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #include "QuestionFile.h"
 
-#include "codec/Windows1252.h"
+#include "codec/EditedText.h"
 #include "files/FileBytes.h"
 #include "game/model/GameState.h"
 
@@ -15,27 +15,27 @@ struct LineEnd {
     qsizetype next;
 };
 
-LineEnd FindLineEnd(QByteArrayView bytes, qsizetype from) {
-    for (qsizetype i = from; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
+LineEnd FindLineEnd(QStringView text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == u'\n')
             return {i, i + 1};
-        if (bytes[i] == '\r') {
-            const bool pair = i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (text[i] == u'\r') {
+            const bool pair = i + 1 < text.size() && text[i + 1] == u'\n';
             return {i, pair ? i + 2 : i + 1};
         }
     }
-    return {bytes.size(), bytes.size()};
+    return {text.size(), text.size()};
 }
 
-// The first maxLines lines of Windows-1252 text. CR LF, a lone CR and a lone
-// LF each end a line, so files from any editor read the same; the last line
-// may lack its end. Every line counts, an empty one too.
-QStringList SplitQuestionLines(QByteArrayView bytes, qsizetype maxLines) {
+// The first maxLines lines of the text. CR LF, a lone CR and a lone LF each
+// end a line, so files from any editor read the same; the last line may lack
+// its end. Every line counts, an empty one too.
+QStringList SplitQuestionLines(QStringView text, qsizetype maxLines) {
     QStringList lines;
     qsizetype position = 0;
-    while (position < bytes.size() && lines.size() < maxLines) {
-        const LineEnd lineEnd = FindLineEnd(bytes, position);
-        lines.append(FromWindows1252(bytes.sliced(position, lineEnd.end - position)));
+    while (position < text.size() && lines.size() < maxLines) {
+        const LineEnd lineEnd = FindLineEnd(text, position);
+        lines.append(text.sliced(position, lineEnd.end - position).toString());
         position = lineEnd.next;
     }
     return lines;
@@ -49,7 +49,7 @@ QuestionLines ReadQuestionLines(const QString& path) {
     QByteArray bytes;
     if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
         return {error, {}};
-    return {{}, SplitQuestionLines(bytes, kMaxQuestions)};
+    return {{}, SplitQuestionLines(FromEditedText(bytes), kMaxQuestions)};
 }
 
 void StoreQuestions(GameState& state, const QStringList& lines) {

@@ -17,9 +17,9 @@ struct QuestionFileResult {
 
 // Reads up to 50 lines of the question file into questions 1..n and, when
 // it succeeds, sets questionCount to n. Lines end at CR LF, a lone CR or a
-// lone LF. Entries above n keep what they held. On a failure questionCount
-// is left alone and the error tells what went wrong (an empty or missing
-// name is "File not found", a folder "Path/File access error").
+// lone LF. The file is UTF-8 or Windows-1252, as FromEditedText tells. Entries above n keep what
+// they held. On a failure questionCount is left alone and the error tells what went wrong (an empty
+// or missing name is "File not found", a folder "Path/File access error").
 QuestionFileResult ReadQuestionFile(GameState& state, const QString& path);
 
 // The same reading without touching the game: the lines, or the error.

@@ -1,6 +1,7 @@
 #include "AcceptAnswer.h"
 
 #include "PlayerIndex.h"
+#include "Tally.h"
 #include "game/model/GameState.h"
 
 #include <algorithm>
@@ -46,8 +47,11 @@ void TakeAnswer(PlayerEntry& player, QStringView answer, AnswerMode answerMode) 
 }
 
 bool IsRemoved(const GameState& state, QStringView answer) {
+    if (state.removedAnswerCount == 0)
+        return false;
+    const QString tallied = TalliedForm(answer);
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
-        if (state.removedAnswers[i] == answer)
+        if (TalliedForm(state.removedAnswers[i]) == tallied)
             return true;
     }
     return false;

@@ -28,8 +28,8 @@ QString RemovalNoticeText();
 // Takes one ESP into the player table under answerMode: 1 keeps the first
 // answer, 2 the last one, 3 the last one flagged with "=" (and only a
 // flagged answer makes a new sender a player). Names match in lower case;
-// an entry keeps the form first seen. An answer equal to a removed one
-// empties the player's answer.
+// an entry keeps the form first seen. An answer that is the same as a
+// removed one, as the tally counts answers, empties the player's answer.
 AcceptOutcome AcceptAnswer(GameState& state, const QString& name, const QString& answer);
 // The same with an index of the table, which it keeps up to date.
 AcceptOutcome AcceptAnswer(GameState& state, PlayerIndex& index, QStringView name,

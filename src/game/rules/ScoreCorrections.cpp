@@ -1,6 +1,7 @@
 #include "ScoreCorrections.h"
 
 #include "ScoreText.h"
+#include "Tally.h"
 #include "game/model/GameState.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,7 +30,7 @@ QStringList RemoveAnswer(GameState& state, int player) {
     QStringList told;
     for (int p = 1; p <= state.playerCount; ++p) {
         PlayerEntry& entry = state.players[p];
-        if (entry.answer != removed)
+        if (!IsSameAnswer(entry.answer, removed))
             continue;
         entry.answer.clear();
         entry.removalNotified = true;

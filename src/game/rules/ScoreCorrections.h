@@ -19,8 +19,8 @@ QString AddTenth(PlayerEntry& player);
 int FindPlayerNamed(const GameState& state, const QString& name);
 
 // Stores the player's answer as removed (50 at most per question; past
-// that the 50th stands for it), then empties that answer, exactly as
-// written, for every player who gave it and marks them told. Returns the
+// that the 50th stands for it), then empties that answer for every player
+// who gave the same answer as the tally counts it and marks them told. Returns the
 // names that are to be sent the removal notice, in table order.
 QStringList RemoveAnswer(GameState& state, int player);
 

@@ -33,11 +33,19 @@ void CountAnswer(QList<TallyEntry>& tally, const QString& lowerAnswer) {
 
 } // namespace
 
+QString TalliedForm(QStringView answer) {
+    return answer.toString().toLower();
+}
+
+bool IsSameAnswer(QStringView answer, QStringView other) {
+    return TalliedForm(answer) == TalliedForm(other);
+}
+
 QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {
     QList<TallyEntry> tally;
     for (const PlayerEntry& player : players) {
         if (!player.answer.isEmpty())
-            CountAnswer(tally, TalliedText(kept, player.answer.toLower()));
+            CountAnswer(tally, TalliedText(kept, TalliedForm(player.answer)));
     }
     ExchangeSort(std::span(tally),
                  [](const TallyEntry& a, const TallyEntry& b) { return a.count > b.count; });
@@ -54,7 +62,8 @@ void TallyAnswers(GameState& state, const KeptTexts& kept) {
 void ScorePlayers(GameState& state, const KeptTexts& kept) {
     for (int p = 1; p <= state.playerCount; ++p) {
         PlayerEntry& player = state.players[p];
-        if (const int entry = FindTallyEntry(state, TalliedText(kept, player.answer.toLower()))) {
+        if (const int entry =
+                FindTallyEntry(state, TalliedText(kept, TalliedForm(player.answer)))) {
             player.points = state.answerTally[entry].count;
             player.score += float(player.points);
         }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <span>
 
@@ -11,6 +12,11 @@ namespace quorvel {
 struct GameState;
 struct PlayerEntry;
 struct TallyEntry;
+
+// The one rule for "the same answer": answers equal in lower case. The tally
+// counts them as one, and Remove takes them out together.
+QString TalliedForm(QStringView answer);
+bool IsSameAnswer(QStringView answer, QStringView other);
 
 // The host's groups of answers: the text each grouped answer counts under,
 // both in lower case. An answer it does not hold counts as itself.
