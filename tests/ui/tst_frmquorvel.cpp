@@ -286,7 +286,9 @@ private slots:
         game->Load();
         QString openedIn;
         QString box;
-        ::AnswerNextBox(this, &box);
+        // Ends with the test, so it answers no box of a later one.
+        QObject boxWatch;
+        ::AnswerNextBox(&boxWatch, &box);
 
         AnswerNextFileDialog(&openedIn);
         Item("mnuLoad")->trigger();

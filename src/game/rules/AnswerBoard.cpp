@@ -1,5 +1,6 @@
 #include "AnswerBoard.h"
 
+#include "Tally.h"
 #include "game/model/GameState.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void AddPlayers(const GameState& state, QList<BoardGroup>& groups,
         const PlayerEntry& player = state.players[p];
         if (player.answer.isEmpty())
             continue;
-        const QString text = player.answer.toLower();
+        const QString text = TalliedForm(player.answer);
         BoardGroup& group = groups[groupOfText.value(text)];
         group.players << player.name;
         for (BoardAnswer& answer : group.answers) {
