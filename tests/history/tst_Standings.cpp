@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(csv, QByteArray("\xEF\xBB\xBFPlayer,Points\r\n\"O'Neil, Ann\",4\r\n"
                                  "\"say \"\"hi\"\"\",\"line\r\nbreak\"\r\nZo\xC3\xAB,\r\n"));
     }
+
+    // Names come from the chat: nothing a spreadsheet would run as a formula
+    // reaches the file as one, and scores stay numbers.
+    void csvKeepsFormulasFromRunning_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("link") << u"=HYPERLINK(\"http://x\";\"y\")"_s
+                              << QByteArray("\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"");
+        QTest::newRow("at") << u"@SUM(1)"_s << QByteArray("'@SUM(1)");
+        QTest::newRow("plus") << u"+1"_s << QByteArray("'+1");
+        QTest::newRow("sum behind a minus") << u"-1+1"_s << QByteArray("'-1+1");
+        QTest::newRow("tab") << u"\tcmd"_s << QByteArray("'\tcmd");
+        QTest::newRow("carriage return") << u"\r=1"_s << QByteArray("\"'\r=1\"");
+        QTest::newRow("negative score") << u"-3"_s << QByteArray("-3");
+        QTest::newRow("negative fraction") << u"-2.5"_s << QByteArray("-2.5");
+        QTest::newRow("score") << u"3"_s << QByteArray("3");
+        QTest::newRow("sign inside") << u"Ann=Bob"_s << QByteArray("Ann=Bob");
+    }
+    void csvKeepsFormulasFromRunning() {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, written);
+        QCOMPARE(CsvBytes({{field, u"x"_s}}), "\xEF\xBB\xBF" + written + ",x\r\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Standings)
