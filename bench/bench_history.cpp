@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
     QList<ImportedLog> imported;
     const double importMs = Milliseconds([&] { imported = ImportGameLogs(history, logs); });
     for (const ImportedLog& log : imported) {
-        if (log.outcome != ImportOutcome::Added)
+        if (log.result != LogResult::Added)
             return 2;
     }
     std::printf("%d logs, %.1f MB, imported in %.0f ms\n", kGames, double(logBytes) / 1e6,

@@ -5,7 +5,7 @@
 
 #include "history/History.h"
 #include "ui/FileDialogs.h"
-#include "ui/GameHistory.h"
+#include "ui/HistoryWiring.h"
 #include "ui/SortedTable.h"
 #include "ui/frmQuorvel.h"
 #include "ui/frmStandings.h"
@@ -247,7 +247,7 @@ class tst_HistoryMenus : public QObject, public HostRig {
 
     FakePluginLibrary library;
     std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHistory> history;
+    std::unique_ptr<HistoryWiring> history;
 
 private slots:
     void init() {
@@ -255,7 +255,7 @@ private slots:
         window = std::make_unique<frmQuorvel>();
         BuildLoaded(library, *window);
         window->Attach(*game);
-        history = std::make_unique<GameHistory>(*window, *game, folder->path(), clock);
+        history = std::make_unique<HistoryWiring>(*window, *game, folder->path(), clock);
     }
     void cleanup() {
         history.reset();
@@ -282,10 +282,12 @@ private slots:
                         "C:\\Quiz\\questions.txt\r\n"
                         "Host=Quiz Master\r\n"
                         "\r\n");
+        const QString csv = folder->filePath(u"players.log"_s);
+        WriteFile(csv, "\xEF\xBB\xBFPlayer,Games,Wins\r\nAnn,1,1\r\n");
         QString offered;
         history->SetLogChooser([&](const QString& start) {
             offered = start;
-            return QStringList{good, folder->filePath(u"gone.log"_s)};
+            return QStringList{good, folder->filePath(u"gone.log"_s), csv};
         });
         QCOMPARE(window->findChild<QAction*>(u"mnuImportLogs"_s)->text(),
                  u"&Import Game Logs..."_s);
@@ -293,12 +295,14 @@ private slots:
         QCOMPARE(offered, folder->filePath(u"logs"_s));
         auto* list = window->findChild<QTableWidget*>(u"tblImported"_s);
         QVERIFY(list);
-        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->rowCount(), 3);
         QCOMPARE(list->item(0, 1)->text(), u"Cannot be read: File not found"_s);
-        QCOMPARE(list->item(1, 1)->text(),
+        QCOMPARE(list->item(1, 1)->text(), u"Not a game log"_s);
+        QCOMPARE(list->item(2, 1)->text(),
                  u"Nothing to add: no question was closed in this game"_s);
         QCOMPARE(window->findChild<QLabel*>(u"lblSummary"_s)->text(),
-                 u"0 games added, 1 log added nothing, 1 log could not be read."_s);
+                 u"0 games added, 1 log added nothing, 1 log could not be read, 1 file not a game "
+                 u"log."_s);
     }
 };
 
