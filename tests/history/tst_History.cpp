@@ -4,6 +4,7 @@
 #include "history/History.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
+#include "history/HistorySetAside.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -155,6 +156,19 @@ private slots:
         QVERIFY(players);
         QCOMPARE(players->size(), 1);
         QCOMPARE(players->first().name, u"Ann"_s);
+    }
+
+    // A name with room behind the time for the file but not for its log's
+    // ending: the log cannot follow, so the file comes back and the two stay
+    // together.
+    void failedSetAsidePutsBackWhatItMoved() {
+        const QString path = folder->filePath(QString(221, u'h') + u".sqlite"_s);
+        WriteFile(path, "pages");
+        WriteFile(path + u"-wal"_s, "log");
+        QCOMPARE(SetAsideHistory(path, kEvening), std::nullopt);
+        QCOMPARE(ReadFile(path), QByteArray("pages"));
+        QCOMPARE(ReadFile(path + u"-wal"_s), QByteArray("log"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 2);
     }
 
     void laterVersionIsLeftAlone() {
