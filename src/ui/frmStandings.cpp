@@ -36,6 +36,7 @@ const QStringList kRanges{u"All Time"_s, u"This Month"_s, u"This Year"_s, u"From
                           u"Last Games"_s};
 constexpr int kMostPosted = 10; // places have names up to 10th
 const QString kCsvFilter = u"CSV Files (*.csv)|*.csv"_s;
+const QString kNoGameText = u"No game was played in this range."_s;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -187,13 +188,28 @@ void frmStandings::ShowRangeControls() {
 }
 
 void frmStandings::Refresh() {
+    readFailure.clear();
     ShowPlayers();
     ShowGames();
+    lblStatus->setText(EmptyText());
+}
+
+// Why the tables show nothing, when they do.
+QString frmStandings::EmptyText() const {
+    if (!readFailure.isEmpty())
+        return readFailure;
+    return standings.isEmpty() ? kNoGameText : QString();
+}
+
+template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
+    if (read)
+        return std::move(*read.value);
+    readFailure = read.failure;
+    return Value();
 }
 
 void frmStandings::ShowPlayers() {
-    standings =
-        history.Players(FilterFor(Range(), hooks.today())).value_or(QList<PlayerStanding>());
+    standings = Rows(history.Players(FilterFor(Range(), hooks.today())));
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const PlayerStanding& player : standings) {
@@ -205,7 +221,7 @@ void frmStandings::ShowPlayers() {
 
 void frmStandings::ShowGames() {
     const QList<GameSummary> games =
-        history.Games(FilterFor(Range(), hooks.today()), gamesOf).value_or(QList<GameSummary>());
+        Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf));
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const GameSummary& summary : games) {
@@ -230,10 +246,13 @@ void frmStandings::OpenPlayer(qint64 playerId) {
 }
 
 void frmStandings::OpenGame(qint64 gameId) {
-    game = history.Game(gameId).value_or(GameDetail());
+    HistoryRead<GameDetail> read = history.Game(gameId);
+    game = read ? std::move(*read.value) : GameDetail();
     const GameSummary& summary = game.summary;
-    lblGame->setText(StartText(summary.startedAt) + u" - "_s +
-                     QDir::toNativeSeparators(summary.questionFile) + u" - "_s + summary.host);
+    lblGame->setText(read ? StartText(summary.startedAt) + u" - "_s +
+                                QDir::toNativeSeparators(summary.questionFile) + u" - "_s +
+                                summary.host
+                          : read.failure);
     ShowGameTable();
     ShowChart(chtTotals, TotalsChart(game, [this](const QString& text) { ShowHover(text); }));
     lstQuestions->clear();
@@ -295,7 +314,9 @@ void frmStandings::ExportCsv() {
 void frmStandings::PostToRoom() {
     const QStringList lines = SeasonLines(standings, spnTop->value());
     if (lines.isEmpty())
-        lblStatus->setText(u"Nothing to post: no game was played in this range."_s);
+        lblStatus->setText(readFailure.isEmpty()
+                               ? u"Nothing to post: no game was played in this range."_s
+                               : readFailure);
     else if (!hooks.postToRoom(lines))
         lblStatus->setText(u"Not posted: a game step is running. Post again when it is done."_s);
     else

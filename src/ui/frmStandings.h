@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryRead.h"
 #include "history/StandingsRange.h"
 #include "history/StandingsRows.h"
 
@@ -52,6 +53,9 @@ private:
     QWidget* BuildCommandRow();
     StandingsRange Range() const;
     void ShowRangeControls();
+    // The rows read, or none, keeping why for the status line.
+    template <typename Value> Value Rows(HistoryRead<Value> read);
+    QString EmptyText() const;
     void ShowPlayers();
     void ShowGames();
     void OpenPlayer(qint64 playerId);
@@ -68,6 +72,7 @@ private:
     FileDialogFolder& dialogFolder;
     CsvChooser csvChooser;
     QList<PlayerStanding> standings;
+    QString readFailure;
     qint64 gamesOf = 0;
     QString gamesOfName;
     GameDetail game;

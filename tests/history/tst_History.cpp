@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(ReadFile(folder->filePath(aside)), bytes);
         QCOMPARE(TableRows(Path(), u"questions"_s),
                  (QStringList{u"1|1|1|Question text 1"_s, u"1|2|2|Question text 2"_s}));
-        const std::optional<QList<PlayerStanding>> players = history.Players(kAllTime);
+        const auto players = history.Players(kAllTime);
         QVERIFY(players);
         QCOMPARE(players->size(), 1);
         QCOMPARE(players->first().name, u"Ann"_s);

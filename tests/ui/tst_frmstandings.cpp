@@ -4,6 +4,8 @@
 #include "support/TestFiles.h"
 
 #include "history/History.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistorySchema.h"
 #include "ui/FileDialogs.h"
 #include "ui/HistoryWiring.h"
 #include "ui/SortedTable.h"
@@ -76,6 +78,7 @@ class tst_frmStandings : public QObject {
 
     QTemporaryDir folder;
     std::unique_ptr<History> history;
+    std::unique_ptr<History> newerHistory;
     FileDialogFolder dialogFolder{QDir::tempPath()};
     std::unique_ptr<frmStandings> window;
     QList<QStringList> posted;
@@ -108,6 +111,20 @@ class tst_frmStandings : public QObject {
                 return row;
         }
         return -1;
+    }
+
+    void Open(History& shown) {
+        window = std::make_unique<frmStandings>(shown,
+                                                StandingsHooks{[] { return kToday; },
+                                                               [this](const QStringList& lines) {
+                                                                   if (roomFree)
+                                                                       posted << lines;
+                                                                   return roomFree;
+                                                               }},
+                                                dialogFolder);
+        window->Refresh();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
 private slots:
@@ -145,19 +162,12 @@ private slots:
     void init() {
         posted.clear();
         roomFree = true;
-        window = std::make_unique<frmStandings>(*history,
-                                                StandingsHooks{[] { return kToday; },
-                                                               [this](const QStringList& lines) {
-                                                                   if (roomFree)
-                                                                       posted << lines;
-                                                                   return roomFree;
-                                                               }},
-                                                dialogFolder);
-        window->Refresh();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Open(*history);
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        newerHistory.reset();
+    }
 
     void playersAndGamesExportAsShown() {
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
@@ -191,6 +201,14 @@ private slots:
         Find<QDateEdit>("dtpFrom")->setDate(QDate(2004, 3, 1));
         Find<QDateEdit>("dtpTo")->setDate(QDate(2004, 3, 2));
         QCOMPARE(Table("tblPlayers")->RowCount(), 4);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), QString());
+        Find<QDateEdit>("dtpFrom")->setDate(QDate(2003, 1, 1));
+        Find<QDateEdit>("dtpTo")->setDate(QDate(2003, 12, 31));
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), u"No game was played in this range."_s);
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(),
+                 u"Nothing to post: no game was played in this range."_s);
         range->setCurrentIndex(int(RangeKind::ThisYear));
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
     }
@@ -225,6 +243,28 @@ private slots:
         QCOMPARE(games->RowCount(), 2);
         DoubleClickRow(games, 0);
         QCOMPARE(Find<QChartView>("chtTotals")->chart()->series().size(), 10);
+    }
+
+    // A history that cannot be read is never taken for a range without
+    // games: the window says why its tables are empty, also when asked to post.
+    void unreadableHistoryIsToldAsSuch() {
+        const QString newer = folder.filePath(u"newer.sqlite"_s);
+        {
+            HistoryDatabase db(HistoryMigrations());
+            QVERIFY(db.Open(newer));
+            QVERIFY(db.Run(u"PRAGMA user_version = 7"_s));
+        }
+        newerHistory = std::make_unique<History>(newer, nullptr,
+                                                 [] { return QDateTime(kToday, QTime(12, 0)); });
+        Open(*newerHistory);
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Table("tblGames")->RowCount(), 0);
+        const QString status = Find<QLabel>("lblStatus")->text();
+        QVERIFY2(status.contains(u"cannot be read"_s) && status.contains(u"newer version"_s),
+                 qPrintable(status));
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), status);
+        QVERIFY(posted.isEmpty());
     }
 
     void postsTheTopPlacesWhileTheRoomIsFree() {
