@@ -1,11 +1,11 @@
 #include "frmStandings.h"
 
 #include "FileDialogs.h"
+#include "FileOperationUi.h"
 #include "GameCharts.h"
-#include "QtDialogs.h"
 #include "SortedTable.h"
 #include "StandingsTexts.h"
-#include "files/FileBytes.h"
+#include "files/FileOperation.h"
 #include "history/CsvText.h"
 #include "history/History.h"
 #include "recorder/SeasonLines.h"
@@ -300,12 +300,10 @@ void frmStandings::ExportCsv() {
         csvChooser ? csvChooser(preset) : SaveFileDialog(this, dialogFolder, preset, kCsvFilter);
     if (path.isEmpty())
         return;
-    if (const FileError error = WriteFileBytes(path, CsvBytes(ShownTable()->ShownText()));
-        error.IsError()) {
-        ShowOkBox(
-            this,
-            u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(path), error.description),
-            u"Export CSV"_s);
+    const FileOutcome outcome =
+        SaveBytes(path, QDir::toNativeSeparators(path), CsvBytes(ShownTable()->ShownText()));
+    if (outcome.IsError()) {
+        ShowFileFailure(this, outcome);
         return;
     }
     lblStatus->setText(u"Saved "_s + QDir::toNativeSeparators(path));

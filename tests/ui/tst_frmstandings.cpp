@@ -1,6 +1,7 @@
 #include "support/FakePluginLibrary.h"
 #include "support/HistoryFiles.h"
 #include "support/HostRig.h"
+#include "support/ModalAnswers.h"
 #include "support/TestFiles.h"
 
 #include "history/History.h"
@@ -175,6 +176,20 @@ private slots:
         Find<QTabWidget>("tabStandings")->setCurrentIndex(1);
         QCOMPARE(Table("tblGames")->RowCount(), 2);
         QCOMPARE(ExportedCsv("games.csv"), kGamesCsv);
+    }
+
+    // The save fails as every save of the program's files does, with the
+    // box that names the file.
+    void exportThatCannotBeWrittenShowsItsBox() {
+        const QString path = folder.filePath(u"no/such/folder/players.csv"_s);
+        window->SetCsvChooser([path](const QString&) { return path; });
+        QObject answers;
+        QString box;
+        AnswerNextBox(&answers, &box);
+        QTest::mouseClick(Find<QPushButton>("cmdExportCsv"), Qt::LeftButton);
+        QCOMPARE(box, u"Program Error|Path not found\n76\nError with file "_s +
+                          QDir::toNativeSeparators(path));
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), QString());
     }
 
     // A click on a header sorts by that column, numbers as numbers.
