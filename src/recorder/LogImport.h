@@ -35,6 +35,6 @@ struct ImportedLog {
 // the game's own reader before anything is written and goes in as one
 // transaction, so a bad log changes nothing. The logs are taken in the
 // order of their names, which is the archive's order of time.
-QList<ImportedLog> ImportGameLogs(History& history, QStringList paths);
+[[nodiscard]] QList<ImportedLog> ImportGameLogs(History& history, QStringList paths);
 
 } // namespace quorvel
