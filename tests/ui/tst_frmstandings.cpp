@@ -192,6 +192,20 @@ private slots:
         QCOMPARE(Find<QLabel>("lblStatus")->text(), QString());
     }
 
+    // A season of games: the longest winners, far down the table, are shown
+    // whole, not cut.
+    void longTextFarDownIsWhole() {
+        const QString longest =
+            u"1st Annabel-Louise (Golden Teapot), 2nd Bartholomew (Crown), 3rd Cy (Ring)"_s;
+        QList<TableRow> rows(300, TableRow{{u"1st Ann"_s, {}}, {u"Eve (Teapot)"_s, {}}});
+        rows.last()[0].text = longest;
+        SortedTable table("tblSeason");
+        table.resize(400, 200);
+        table.show();
+        table.Show({u"Winners"_s, u"Raffle Winners"_s}, rows, QList<qint64>(rows.size(), 1));
+        QVERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(longest));
+    }
+
     // A click on a header sorts by that column, numbers as numbers.
     void columnsSortByTheirValues() {
         SortedTable* players = Table("tblPlayers");
