@@ -18,6 +18,9 @@ namespace quorvel {
 namespace {
 
 constexpr qsizetype kLinesShown = 10;
+// A colour for each line: the chart's theme has only five and repeats them.
+constexpr QRgb kLineColours[kLinesShown]{0x4e79a7, 0xf28e2b, 0xe15759, 0x76b7b2, 0x59a14f,
+                                         0xedc948, 0xb07aa1, 0xff9da7, 0x9c755f, 0x3d3d3d};
 
 QLineSeries* TotalsLine(const QString& name, const GameDetail& game) {
     auto* line = new QLineSeries;
@@ -70,6 +73,8 @@ QChart* TotalsChart(const GameDetail& game, const ChartHover& hover) {
                          });
         highest = qMax(highest, game.players[at].total);
         chart->addSeries(line);
+        // After adding, where the theme would colour it.
+        line->setColor(QColor(kLineColours[at]));
     }
     auto* questions = new QValueAxis;
     questions->setTitleText(u"Question"_s);

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -271,7 +272,12 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdAllGames"), Qt::LeftButton);
         QCOMPARE(games->RowCount(), 2);
         DoubleClickRow(games, 0);
-        QCOMPARE(Find<QChartView>("chtTotals")->chart()->series().size(), 10);
+        const QList<QAbstractSeries*> lines = Find<QChartView>("chtTotals")->chart()->series();
+        QCOMPARE(lines.size(), 10);
+        QSet<QRgb> colours;
+        for (QAbstractSeries* line : lines)
+            colours << qobject_cast<QLineSeries*>(line)->color().rgb();
+        QCOMPARE(colours.size(), 10);
     }
 
     // A history that cannot be read is never taken for a range without
