@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -36,6 +37,10 @@ const QStringList kRanges{u"All Time"_s, u"This Month"_s, u"This Year"_s, u"From
                           u"Last Games"_s};
 constexpr int kMostPosted = 10; // places have names up to 10th
 const QString kCsvFilter = u"CSV Files (*.csv)|*.csv"_s;
+const QSize kPreferredSize(900, 600);
+// The frame is not known before the window first shows: room for a title bar
+// and borders.
+const QMargins kFrameAllowance(8, 32, 8, 8);
 const QString kNoGameText = u"No game was played in this range."_s;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
@@ -46,7 +51,7 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name) {
 QChartView* ChartView(const char* name) {
     auto* view = Named(new QChartView(new QChart), name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setMinimumHeight(160);
     return view;
 }
 
@@ -66,7 +71,7 @@ frmStandings::frmStandings(History& gameHistory, StandingsHooks standingsHooks,
     setObjectName(u"frmStandings"_s);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(u"Standings"_s);
-    resize(900, 600);
+    resize(kPreferredSize);
     tabStandings = Named(new QTabWidget, "tabStandings");
     tblPlayers = new SortedTable("tblPlayers");
     tabStandings->addTab(tblPlayers, u"Players"_s);
@@ -142,12 +147,17 @@ QWidget* frmStandings::BuildGamePage() {
     auto* tallies = new QSplitter(Qt::Horizontal);
     tallies->addWidget(lstQuestions);
     tallies->addWidget(chtTally);
-    tallies->setStretchFactor(1, 3);
-    auto* parts = new QSplitter(Qt::Vertical);
+    tallies->setSizes({150, 450});
+    auto* charts = new QSplitter(Qt::Vertical);
+    charts->addWidget(chtTotals);
+    charts->addWidget(tallies);
+    charts->setSizes({370, 190});
+    // The points table takes the page's whole height, so that it shows
+    // every player of an evening.
+    auto* parts = new QSplitter(Qt::Horizontal);
     parts->addWidget(tblGame);
-    parts->addWidget(chtTotals);
-    parts->addWidget(tallies);
-    parts->setSizes({200, 260, 220});
+    parts->addWidget(charts);
+    parts->setSizes({300, 600});
     layout->addWidget(lblGame);
     layout->addWidget(parts, 1);
     layout->addWidget(lblHover);
@@ -177,6 +187,31 @@ QWidget* frmStandings::BuildCommandRow() {
 StandingsRange frmStandings::Range() const {
     return {RangeKind(cboRange->currentIndex()), dtpFrom->date(), dtpTo->date(),
             spnLastGames->value()};
+}
+
+void frmStandings::showEvent(QShowEvent* event) {
+    if (!placed) {
+        placed = true;
+        FitOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+// Whole on the screen it opens on, over the main window where there is room:
+// a small screen gets a smaller window, never one that runs off an edge.
+void frmStandings::FitOnScreen() {
+    QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    const QRect available = over->screen()->availableGeometry();
+    const QSize size = kPreferredSize.boundedTo(available.marginsRemoved(kFrameAllowance).size())
+                           .expandedTo(minimumSizeHint());
+    QRect frame(QPoint(), size.grownBy(kFrameAllowance));
+    frame.moveCenter(over == this ? available.center() : over->frameGeometry().center());
+    frame.moveLeft(
+        qMax(available.left(), qMin(frame.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(
+        qMax(available.top(), qMin(frame.top(), available.bottom() - frame.height() + 1)));
+    resize(size);
+    move(frame.topLeft());
 }
 
 void frmStandings::ShowRangeControls() {

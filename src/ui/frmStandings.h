@@ -46,7 +46,11 @@ public:
     using CsvChooser = std::function<QString(const QString& presetName)>;
     void SetCsvChooser(CsvChooser chooser) { csvChooser = std::move(chooser); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitOnScreen();
     QWidget* BuildRangeRow();
     QWidget* BuildGamesPage();
     QWidget* BuildGamePage();
@@ -71,6 +75,7 @@ private:
     StandingsHooks hooks;
     FileDialogFolder& dialogFolder;
     CsvChooser csvChooser;
+    bool placed = false;
     QList<PlayerStanding> standings;
     QString readFailure;
     qint64 gamesOf = 0;

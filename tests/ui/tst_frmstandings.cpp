@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -300,6 +301,21 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
         QCOMPARE(Find<QLabel>("lblStatus")->text(), status);
         QVERIFY(posted.isEmpty());
+    }
+
+    // The window opens whole on the screen, and an evening of eleven shows
+    // all its players' points at once.
+    void opensWholeOnTheScreen() {
+        QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                 qPrintable(u"%1 %2"_s.arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+        SortedTable* games = Table("tblGames");
+        DoubleClickRow(games, RowNamed(games, u"2004-03-20 20:00"_s));
+        SortedTable* points = Table("tblGame");
+        QCOMPARE(points->RowCount(), 11);
+        const int last = points->RowCount() - 1;
+        QVERIFY(points->rowViewportPosition(last) + points->rowHeight(last) <=
+                points->viewport()->height());
     }
 
     void postsTheTopPlacesWhileTheRoomIsFree() {
