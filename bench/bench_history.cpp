@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
     QList<ImportedLog> imported;
     const double importMs = Milliseconds([&] { imported = ImportGameLogs(history, logs); });
     for (const ImportedLog& log : imported) {
-        if (log.outcome != ImportOutcome::Added)
+        if (log.result != LogResult::Added)
             return 2;
     }
     std::printf("%d logs, %.1f MB, imported in %.0f ms\n", kGames, double(logBytes) / 1e6,
@@ -184,8 +184,8 @@ int main(int argc, char* argv[]) {
         QList<double> players;
         QList<double> games;
         for (int run = 0; run < kRuns; ++run) {
-            players << Milliseconds([&] { history.Players(filter); });
-            games << Milliseconds([&] { history.Games(filter); });
+            players << Milliseconds([&] { static_cast<void>(history.Players(filter)); });
+            games << Milliseconds([&] { static_cast<void>(history.Games(filter)); });
         }
         allMet &= Report(qPrintable(u"players of "_s + QLatin1String(name)), Median(players),
                          kStandingsTarget, false, "ms");

@@ -14,7 +14,7 @@
 #include "ui/AppIcon.h"
 #include "ui/ClientSetup.h"
 #include "ui/FirstEvening.h"
-#include "ui/GameHistory.h"
+#include "ui/HistoryWiring.h"
 #include "ui/frmQuorvel.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ int Run(quorvel::ConnectChoice noClient) {
          .anotherInstanceRunning = [&instance] { return instance.AnotherIsRunning(); },
          .startChatClient = [&setup] { return setup.StartAtStart(); }});
     window.Attach(game);
-    quorvel::GameHistory history(window, game, programFolder, clock);
+    quorvel::HistoryWiring history(window, game, programFolder, clock);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
     const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;

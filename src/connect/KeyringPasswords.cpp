@@ -13,7 +13,7 @@ const QString kService = u"Quorvel"_s;
 
 } // namespace
 
-bool KeyringPasswords::Run(QKeychain::Job& job, const QString& key) {
+void KeyringPasswords::Run(QKeychain::Job& job, const QString& key) {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(key);
@@ -27,12 +27,12 @@ bool KeyringPasswords::Run(QKeychain::Job& job, const QString& key) {
     job.start();
     if (!finished)
         loop.exec();
-    return job.error() == QKeychain::NoError;
 }
 
 std::optional<QString> KeyringPasswords::Read(const QString& key) {
     QKeychain::ReadPasswordJob job(kService);
-    if (!Run(job, key))
+    Run(job, key);
+    if (job.error() != QKeychain::NoError)
         return std::nullopt;
     return job.textData();
 }
@@ -40,12 +40,14 @@ std::optional<QString> KeyringPasswords::Read(const QString& key) {
 bool KeyringPasswords::Write(const QString& key, const QString& password) {
     QKeychain::WritePasswordJob job(kService);
     job.setTextData(password);
-    return Run(job, key);
+    Run(job, key);
+    return job.error() == QKeychain::NoError;
 }
 
-void KeyringPasswords::Remove(const QString& key) {
+bool KeyringPasswords::Remove(const QString& key) {
     QKeychain::DeletePasswordJob job(kService);
     Run(job, key);
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
 }
 
 } // namespace quorvel

@@ -14,11 +14,12 @@ class KeyringPasswords : public PasswordStore {
 public:
     std::optional<QString> Read(const QString& key) override;
     bool Write(const QString& key, const QString& password) override;
-    void Remove(const QString& key) override;
+    bool Remove(const QString& key) override;
 
 private:
-    // Runs the job and lets events through until it has finished.
-    static bool Run(QKeychain::Job& job, const QString& key);
+    // Runs the job and lets events through until it has finished; the job
+    // holds its error then.
+    static void Run(QKeychain::Job& job, const QString& key);
 };
 
 } // namespace quorvel

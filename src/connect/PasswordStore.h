@@ -16,8 +16,10 @@ public:
     // None when no password is kept for the key, or there is no keyring.
     virtual std::optional<QString> Read(const QString& key) = 0;
     // False when there is no keyring to keep it in.
-    virtual bool Write(const QString& key, const QString& password) = 0;
-    virtual void Remove(const QString& key) = 0;
+    [[nodiscard]] virtual bool Write(const QString& key, const QString& password) = 0;
+    // True when no password is kept for the key any more; false when the
+    // keyring refused or could not be reached.
+    [[nodiscard]] virtual bool Remove(const QString& key) = 0;
 };
 
 // One password for each login: the account, else the nick, at the server.

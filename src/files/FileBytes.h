@@ -8,10 +8,10 @@
 namespace quorvel {
 
 // A whole file in one read. A missing file fails with "File not found".
-FileError ReadFileBytes(const QString& path, QByteArray& bytes);
+[[nodiscard]] FileError ReadFileBytes(const QString& path, QByteArray& bytes);
 
 // Replaces the file in one step: a write that fails or is cut short leaves
 // the old file as it was.
-FileError WriteFileBytes(const QString& path, const QByteArray& bytes);
+[[nodiscard]] FileError WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace quorvel

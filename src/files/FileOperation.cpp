@@ -18,11 +18,15 @@ FileOutcome LoadLines(FileTask task, const QString& path,
     return {task, path, error};
 }
 
+FileOutcome SaveBytes(const QString& path, const QString& shownName, const QByteArray& bytes) {
+    return {FileTask::Write, shownName, WriteFileBytes(path, bytes)};
+}
+
 FileOutcome SaveLines(const QString& path, const QString& shownName,
                       const std::function<void(LineWriter&)>& write) {
     LineWriter out;
     write(out);
-    return {FileTask::Write, shownName, WriteFileBytes(path, out.Bytes())};
+    return SaveBytes(path, shownName, out.Bytes());
 }
 
 } // namespace quorvel

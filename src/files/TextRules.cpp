@@ -17,4 +17,13 @@ QString OrdinalText(int place) {
     }
 }
 
+QString CountedText(const QString& number, bool one, const QString& oneWord,
+                    const QString& manyWord) {
+    return number + u' ' + (one ? oneWord : manyWord);
+}
+
+QString CountedText(int count, const QString& oneWord, const QString& manyWord) {
+    return CountedText(QString::number(count), count == 1, oneWord, manyWord);
+}
+
 } // namespace quorvel

@@ -29,4 +29,10 @@ inline QChar AsciiLower(QChar ch) {
 // "1st", "2nd", "3rd", "4th" ... "10th": how prize places are named.
 QString OrdinalText(int place);
 
+// "1 win", "0 wins", "1.5 points": the number as written, then the word
+// for one or for many.
+QString CountedText(const QString& number, bool one, const QString& oneWord,
+                    const QString& manyWord);
+QString CountedText(int count, const QString& oneWord, const QString& manyWord);
+
 } // namespace quorvel

@@ -19,14 +19,21 @@ QString SetAsideText(const QString& aside, const HistoryFailure& why) {
                why.text, QDir::toNativeSeparators(aside));
 }
 
+QString ProblemText(const HistoryFailure& why) {
+    return why.fault == HistoryFault::Newer
+               ? u"it was written by a newer version of Quorvel and is left as it is"_s
+               : why.text;
+}
+
 QString NotKeptText(const QString& path, const HistoryFailure& why) {
-    const QString problem =
-        why.fault == HistoryFault::Newer
-            ? u"it was written by a newer version of Quorvel and is left as it is"_s
-            : why.text;
     return u"The game history %1 cannot be used: %2.\r\n"
            u"The game goes on, but what cannot be written is not kept in the history."_s.arg(
-               QDir::toNativeSeparators(path), problem);
+               QDir::toNativeSeparators(path), ProblemText(why));
+}
+
+QString NotReadText(const QString& path, const HistoryFailure& why) {
+    return u"The game history %1 cannot be read: %2."_s.arg(QDir::toNativeSeparators(path),
+                                                            ProblemText(why));
 }
 
 } // namespace
@@ -48,8 +55,21 @@ std::optional<Result> History::Guarded(const std::function<std::optional<Result>
         StartAfresh(database.Failure()))
         result = operation();
     if (!result)
-        Tell(NotKeptText(path, database.Failure()));
+        Failed(database.Failure());
     return result;
+}
+
+template <typename Result>
+HistoryRead<Result> History::Read(const std::function<std::optional<Result>()>& operation) {
+    std::optional<Result> result = Guarded(operation);
+    if (result)
+        return {std::move(result), QString()};
+    return {std::nullopt, NotReadText(path, failure)};
+}
+
+void History::Failed(const HistoryFailure& why) {
+    failure = why;
+    Tell(NotKeptText(path, why));
 }
 
 bool History::Update(const std::function<bool(HistoryWrites&)>& work) {
@@ -104,16 +124,16 @@ void History::Checkpoint() {
         database.Checkpoint();
 }
 
-std::optional<QList<PlayerStanding>> History::Players(const GameFilter& filter) {
-    return Guarded<QList<PlayerStanding>>([&] { return ReadPlayerStandings(database, filter); });
+HistoryRead<QList<PlayerStanding>> History::Players(const GameFilter& filter) {
+    return Read<QList<PlayerStanding>>([&] { return ReadPlayerStandings(database, filter); });
 }
 
-std::optional<QList<GameSummary>> History::Games(const GameFilter& filter, qint64 playerId) {
-    return Guarded<QList<GameSummary>>([&] { return ReadGames(database, filter, playerId); });
+HistoryRead<QList<GameSummary>> History::Games(const GameFilter& filter, qint64 playerId) {
+    return Read<QList<GameSummary>>([&] { return ReadGames(database, filter, playerId); });
 }
 
-std::optional<GameDetail> History::Game(qint64 gameId) {
-    return Guarded<GameDetail>([&] { return ReadGame(database, gameId); });
+HistoryRead<GameDetail> History::Game(qint64 gameId) {
+    return Read<GameDetail>([&] { return ReadGame(database, gameId); });
 }
 
 bool History::EnsureOpen() {
@@ -127,7 +147,7 @@ bool History::EnsureOpen() {
     if (why.fault != HistoryFault::Newer && QFileInfo::exists(path))
         return StartAfresh(why);
     givenUp = true;
-    Tell(NotKeptText(path, why));
+    Failed(why);
     return false;
 }
 
@@ -136,7 +156,7 @@ bool History::StartAfresh(const HistoryFailure& why) {
     const std::optional<QString> aside = SetAsideHistory(path, now());
     if (!aside || !database.Open(path)) {
         givenUp = true;
-        Tell(NotKeptText(path, aside ? database.Failure() : why));
+        Failed(aside ? database.Failure() : why);
         return false;
     }
     Tell(SetAsideText(*aside, why));

@@ -2,6 +2,7 @@
 
 #include "GameRecord.h"
 #include "HistoryDatabase.h"
+#include "HistoryRead.h"
 #include "HistoryWrites.h"
 #include "StandingsRange.h"
 #include "StandingsRows.h"
@@ -27,7 +28,8 @@ public:
     const QString& Path() const { return path; }
 
     // Each update is one transaction. The backfill is asked for only when the
-    // history lacks the game.
+    // history lacks the game. A failure is told through the notice, so the
+    // game may go on without looking.
     bool RecordQuestion(const GameHeader& header, const QuestionRecord& question,
                         const GameBackfill& backfill);
     bool RecordFinish(const GameHeader& header, const QList<PlayerLine>& finalTable,
@@ -39,15 +41,18 @@ public:
     // nobody waits for it: after an import, at the start of a game.
     void Checkpoint();
 
-    std::optional<QList<PlayerStanding>> Players(const GameFilter& filter);
-    std::optional<QList<GameSummary>> Games(const GameFilter& filter, qint64 playerId = 0);
-    std::optional<GameDetail> Game(qint64 gameId);
+    HistoryRead<QList<PlayerStanding>> Players(const GameFilter& filter);
+    HistoryRead<QList<GameSummary>> Games(const GameFilter& filter, qint64 playerId = 0);
+    HistoryRead<GameDetail> Game(qint64 gameId);
 
 private:
     // Runs one operation; when it finds the file damaged, once more on a new
     // history.
     template <typename Result>
     std::optional<Result> Guarded(const std::function<std::optional<Result>()>& operation);
+    template <typename Result>
+    HistoryRead<Result> Read(const std::function<std::optional<Result>()>& operation);
+    void Failed(const HistoryFailure& why);
     bool Update(const std::function<bool(HistoryWrites&)>& work);
     bool EnsureOpen();
     bool StartAfresh(const HistoryFailure& why);
@@ -59,6 +64,8 @@ private:
     HistoryDatabase database;
     bool givenUp = false;
     bool told = false;
+    // What went wrong last, for a read to tell.
+    HistoryFailure failure;
 };
 
 // The history file in the program's folder.

@@ -124,7 +124,8 @@ bool HistoryDatabase::Update(const std::function<bool()>& work) {
     }
     const HistoryFailure why = failure;
     ResetStatements();
-    Run(u"ROLLBACK"_s);
+    // The failure told is the one that led here, not the rollback's.
+    static_cast<void>(Run(u"ROLLBACK"_s));
     failure = why;
     return false;
 }

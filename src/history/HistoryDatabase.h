@@ -44,14 +44,14 @@ public:
 
     // Opens the file, creating it when there is none, and brings its schema
     // up to date. False with Failure() telling why.
-    bool Open(const QString& path);
+    [[nodiscard]] bool Open(const QString& path);
     void Close();
     bool IsOpen() const { return open; }
     int SchemaVersion() const { return version; }
 
     // Runs work in one transaction: committed when work returns true, rolled
     // back when it or the commit fails.
-    bool Update(const std::function<bool()>& work);
+    [[nodiscard]] bool Update(const std::function<bool()>& work);
 
     // Moves the write-ahead log's pages into the file; closing does it too.
     bool Checkpoint();
@@ -60,7 +60,7 @@ public:
     // rows from; null after a failure. A statement is prepared once per
     // connection, so a caller reads its rows before running the same
     // statement again.
-    QSqlQuery* Run(const QString& sql, const QVariantList& values = {});
+    [[nodiscard]] QSqlQuery* Run(const QString& sql, const QVariantList& values = {});
     // The first value of the first row; an invalid value when there is none.
     QVariant Value(const QString& sql, const QVariantList& values = {});
 

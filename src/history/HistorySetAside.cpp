@@ -31,16 +31,26 @@ QString FreeName(const QFileInfo& file, const QDateTime& when) {
     return name;
 }
 
+// Puts back, latest first, what was moved before a rename failed, so that
+// the history and its companions are never torn apart.
+void PutBack(const QList<std::pair<QString, QString>>& moved) {
+    for (auto move = moved.crbegin(); move != moved.crend(); ++move)
+        QFile::rename(move->second, move->first);
+}
+
 } // namespace
 
 std::optional<QString> SetAsideHistory(const QString& path, const QDateTime& when) {
     const QString aside = FreeName(QFileInfo(path), when);
-    if (QFileInfo::exists(path) && !QFile::rename(path, aside))
-        return std::nullopt;
-    for (const QString& companion : kCompanions) {
-        if (QFileInfo::exists(path + companion) &&
-            !QFile::rename(path + companion, aside + companion))
+    QList<std::pair<QString, QString>> moved;
+    for (const QString& ending : QStringList{QString()} + kCompanions) {
+        if (!QFileInfo::exists(path + ending))
+            continue;
+        if (!QFile::rename(path + ending, aside + ending)) {
+            PutBack(moved);
             return std::nullopt;
+        }
+        moved.append({path + ending, aside + ending});
     }
     return aside;
 }

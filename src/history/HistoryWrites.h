@@ -29,24 +29,24 @@ public:
     explicit HistoryWrites(HistoryDatabase& database) : db(database) {}
 
     // The game's id; 0 when the history lacks it.
-    std::optional<qint64> FindGame(const GameKey& key);
-    std::optional<qint64> AddGame(const GameHeader& header);
+    [[nodiscard]] std::optional<qint64> FindGame(const GameKey& key);
+    [[nodiscard]] std::optional<qint64> AddGame(const GameHeader& header);
     // The game of the header; when the history lacks it, the game as the
     // backfill gives it, or else (where enter is set) a game without
     // questions yet; 0 when there is none.
-    std::optional<qint64> GameFor(const GameHeader& header, const GameBackfill& backfill,
-                                  bool enter);
+    [[nodiscard]] std::optional<qint64> GameFor(const GameHeader& header,
+                                                const GameBackfill& backfill, bool enter);
 
     // Question `number` as closed, in place of any that bore its number.
-    bool PutQuestion(qint64 game, const QuestionRecord& question);
+    [[nodiscard]] bool PutQuestion(qint64 game, const QuestionRecord& question);
     // The players as the game stands now, each with the place of the total.
-    bool PutFinalTable(qint64 game, const QList<PlayerLine>& players);
+    [[nodiscard]] bool PutFinalTable(qint64 game, const QList<PlayerLine>& players);
     // The places as Finish awarded them; the game counts as finished.
-    bool PutPlaces(qint64 game, const QList<PlaceRecord>& places);
-    bool PutRaffles(qint64 game, const QList<RaffleRecord>& raffles);
+    [[nodiscard]] bool PutPlaces(qint64 game, const QList<PlaceRecord>& places);
+    [[nodiscard]] bool PutRaffles(qint64 game, const QList<RaffleRecord>& raffles);
 
     // What the record adds to the game of its header.
-    std::optional<ImportOutcome> Import(const GameRecord& record);
+    [[nodiscard]] std::optional<ImportOutcome> Import(const GameRecord& record);
 
 private:
     // A player of a table by id, and where in the table.

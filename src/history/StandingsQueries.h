@@ -12,14 +12,14 @@ class HistoryDatabase;
 // The reads behind the standings window; none when a statement failed.
 
 // Every player of the range's games, most points first, then most wins.
-std::optional<QList<PlayerStanding>> ReadPlayerStandings(HistoryDatabase& db,
-                                                         const GameFilter& filter);
+[[nodiscard]] std::optional<QList<PlayerStanding>> ReadPlayerStandings(HistoryDatabase& db,
+                                                                       const GameFilter& filter);
 
 // The range's games, latest first; only those of one player unless playerId is 0.
-std::optional<QList<GameSummary>> ReadGames(HistoryDatabase& db, const GameFilter& filter,
-                                            qint64 playerId);
+[[nodiscard]] std::optional<QList<GameSummary>>
+ReadGames(HistoryDatabase& db, const GameFilter& filter, qint64 playerId);
 
 // One game whole; its summary's id is 0 when there is no such game.
-std::optional<GameDetail> ReadGame(HistoryDatabase& db, qint64 gameId);
+[[nodiscard]] std::optional<GameDetail> ReadGame(HistoryDatabase& db, qint64 gameId);
 
 } // namespace quorvel

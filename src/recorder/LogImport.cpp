@@ -1,6 +1,7 @@
 #include "LogImport.h"
 
 #include "GameRecords.h"
+#include "files/FileBytes.h"
 #include "game/log/GameLogReader.h"
 #include "history/History.h"
 
@@ -26,15 +27,35 @@ QString DamageNote(const GameLogContent& log) {
         log.questions.last().questionNumber);
 }
 
+LogResult ResultOf(ImportOutcome outcome) {
+    switch (outcome) {
+    case ImportOutcome::Added:
+        return LogResult::Added;
+    case ImportOutcome::Extended:
+        return LogResult::Extended;
+    case ImportOutcome::Present:
+        return LogResult::Present;
+    case ImportOutcome::Empty:
+        break;
+    }
+    return LogResult::Empty;
+}
+
 ImportedLog ImportOne(History& history, const QString& path) {
-    GameLogContent log;
-    if (const FileError error = ReadGameLog(path, log); error.IsError())
-        return {path, std::nullopt, true, ReadFailure(error)};
+    QByteArray bytes;
+    if (const FileError error = ReadFileBytes(path, bytes); error.IsError())
+        return {path, LogResult::Unreadable, ReadFailure(error)};
+    if (!BeginsAsGameLog(bytes))
+        return {path, LogResult::NotAGameLog, QString()};
+    FileError error;
+    const GameLogContent log = ReadGameLogBytes(bytes, error);
+    if (error.IsError())
+        return {path, LogResult::Unreadable, ReadFailure(error)};
     const std::optional<ImportOutcome> outcome =
         history.Import(RecordOf(log, QFileInfo(path).lastModified()));
     if (!outcome)
-        return {path, std::nullopt, false, u"the history cannot take it"_s};
-    return {path, outcome, true, log.damaged ? DamageNote(log) : QString()};
+        return {path, LogResult::NotTaken, u"the history cannot take it"_s};
+    return {path, ResultOf(*outcome), log.damaged ? DamageNote(log) : QString()};
 }
 
 } // namespace

@@ -6,19 +6,25 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace quorvel {
 
 class History;
 
-// What became of one log of an import.
+// What became of one log of an import: as the history met its game, or why
+// it did not go in.
+enum class LogResult {
+    Added,
+    Extended,
+    Present,
+    Empty,
+    NotAGameLog, // the file is no game log at all
+    Unreadable,  // a game log that cannot be read
+    NotTaken,    // read, but the history could not take it
+};
+
 struct ImportedLog {
     QString path;
-    // None: the log could not be read, or the history could not take it.
-    std::optional<ImportOutcome> outcome;
-    // False when the log was read but the history could not take it.
-    bool read = true;
+    LogResult result = LogResult::Unreadable;
     // Why it could not be read or taken, or that only its complete records were.
     QString note;
 };
@@ -29,6 +35,6 @@ struct ImportedLog {
 // the game's own reader before anything is written and goes in as one
 // transaction, so a bad log changes nothing. The logs are taken in the
 // order of their names, which is the archive's order of time.
-QList<ImportedLog> ImportGameLogs(History& history, QStringList paths);
+[[nodiscard]] QList<ImportedLog> ImportGameLogs(History& history, QStringList paths);
 
 } // namespace quorvel

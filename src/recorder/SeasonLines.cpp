@@ -9,15 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-QString Counted(const QString& number, bool one, const QString& word) {
-    return number + u' ' + word + (one ? QString() : u"s"_s);
-}
-
 QString StandingText(int place, const PlayerStanding& player) {
     const float points = float(player.points);
     return OrdinalText(place) + u' ' + player.name + u' ' +
-           Counted(ScoreText(points), points == 1.0f, u"point"_s) + u", "_s +
-           Counted(QString::number(player.wins), player.wins == 1, u"win"_s);
+           CountedText(ScoreText(points), points == 1.0f, u"point"_s, u"points"_s) + u", "_s +
+           CountedText(player.wins, u"win"_s, u"wins"_s);
 }
 
 } // namespace

@@ -109,7 +109,10 @@ std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
 void ClientSetup::KeepPassword(const IrcRequest& request) {
     const QString key = PasswordKey(request.fields);
     if (!request.remember || request.password.isEmpty()) {
-        passwords.Remove(key);
+        // Only a password that is kept has to go: without a keyring there is none.
+        if (passwords.Read(key) && !passwords.Remove(key))
+            Tell(u"The keyring would not let go of the remembered IRC password, so it is still "
+                 "kept there."_s);
         return;
     }
     if (passwords.Write(key, request.password) || std::exchange(noKeyringTold, true))

@@ -1,6 +1,7 @@
 #include "FileOperationUi.h"
 
 #include "FileFailureText.h"
+#include "QtDialogs.h"
 #include "game/host/ScreenUi.h"
 
 namespace quorvel {
@@ -18,6 +19,13 @@ void ShowFileFailure(ScreenUi& screen, const FileOutcome& outcome) {
         return;
     const FailureMessage message = FailureMessageFor(outcome.task, outcome.error, outcome.fileName);
     screen.ShowMessage(message.text, message.title);
+}
+
+void ShowFileFailure(QWidget* parent, const FileOutcome& outcome) {
+    if (!outcome.IsError())
+        return;
+    const FailureMessage message = FailureMessageFor(outcome.task, outcome.error, outcome.fileName);
+    ShowOkBox(parent, message.text, message.title);
 }
 
 } // namespace quorvel

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace quorvel {
 
 class ScreenUi;
@@ -15,5 +17,7 @@ FileOutcome RunFileOperation(ScreenUi& screen, const std::function<FileOutcome()
 // The box of an operation that failed, for a step that sets the pointer
 // itself; nothing for one that worked.
 void ShowFileFailure(ScreenUi& screen, const FileOutcome& outcome);
+// The same box over a window of its own.
+void ShowFileFailure(QWidget* parent, const FileOutcome& outcome);
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -18,6 +19,9 @@ namespace quorvel {
 namespace {
 
 constexpr qsizetype kLinesShown = 10;
+// A colour for each line: the chart's theme has only five and repeats them.
+constexpr QRgb kLineColours[kLinesShown]{0x4e79a7, 0xf28e2b, 0xe15759, 0x76b7b2, 0x59a14f,
+                                         0xedc948, 0xb07aa1, 0xff9da7, 0x9c755f, 0x3d3d3d};
 
 QLineSeries* TotalsLine(const QString& name, const GameDetail& game) {
     auto* line = new QLineSeries;
@@ -46,6 +50,12 @@ QString PointText(const QLineSeries& line, const QPointF& at) {
            ScoreText(float(nearest.y()));
 }
 
+// Small margins leave the room to the lines, bars and their labels.
+void Compact(QChart* chart) {
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+}
+
 void AddAxes(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -61,6 +71,9 @@ QChart* TotalsChart(const GameDetail& game, const ChartHover& hover) {
     auto* chart = new QChart;
     chart->setObjectName(u"chtTotalsChart"_s);
     chart->setTitle(u"Totals after each question"_s);
+    // Beside the lines, where ten names have room to be read whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    Compact(chart);
     double highest = 1.0;
     for (qsizetype at = 0; at < game.players.size() && at < kLinesShown; ++at) {
         QLineSeries* line = TotalsLine(game.players[at].name, game);
@@ -70,6 +83,8 @@ QChart* TotalsChart(const GameDetail& game, const ChartHover& hover) {
                          });
         highest = qMax(highest, game.players[at].total);
         chart->addSeries(line);
+        // After adding, where the theme would colour it.
+        line->setColor(QColor(kLineColours[at]));
     }
     auto* questions = new QValueAxis;
     questions->setTitleText(u"Question"_s);
@@ -88,6 +103,7 @@ QChart* TallyChart(const QuestionRecord& question, const ChartHover& hover) {
     auto* chart = new QChart;
     chart->setObjectName(u"chtTallyChart"_s);
     chart->setTitle(u"Question "_s + QString::number(question.number) + u": "_s + question.text);
+    Compact(chart);
     chart->legend()->hide();
     auto* counts = new QBarSet(u"Players"_s);
     QStringList answers;
@@ -111,7 +127,10 @@ QChart* TallyChart(const QuestionRecord& question, const ChartHover& hover) {
     auto* players = new QValueAxis;
     players->setLabelFormat(u"%d"_s);
     players->setRange(0, highest);
-    players->setTickCount(qMin(highest, 10) + 1);
+    // Whole counts, at most five steps, so that their labels fit a low chart.
+    players->setTickType(QValueAxis::TicksDynamic);
+    players->setTickAnchor(0);
+    players->setTickInterval(qMax(1, (highest + 4) / 5));
     AddAxes(chart, categories, players);
     return chart;
 }

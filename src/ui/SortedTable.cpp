@@ -1,7 +1,9 @@
 #include "SortedTable.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 
 namespace quorvel {
 namespace {
@@ -89,6 +91,24 @@ void SortedTable::Show(const QStringList& headers, const QList<TableRow>& tableR
     sortByColumn(-1, Qt::AscendingOrder);
     rows->Set(headers, tableRows, ids);
     resizeColumnsToContents();
+    WidenToWholeTexts();
+}
+
+// The header sizes a column by a sample of its rows and would cut a longer
+// text further down; the font alone measures every text quickly.
+void SortedTable::WidenToWholeTexts() {
+    const QFontMetrics metrics(font());
+    // The item's text margins on both sides and the grid line.
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            widest =
+                qMax(widest, metrics.horizontalAdvance(rows->index(row, column).data().toString()));
+        if (widest + padding > columnWidth(column))
+            setColumnWidth(column, widest + padding);
+    }
 }
 
 int SortedTable::RowCount() const {

@@ -38,6 +38,8 @@ signals:
     void rowActivated(qint64 id);
 
 private:
+    void WidenToWholeTexts();
+
     class Rows;
     Rows* rows;
     QSortFilterProxyModel* sorted;

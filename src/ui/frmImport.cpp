@@ -1,5 +1,7 @@
 #include "frmImport.h"
 
+#include "files/TextRules.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -7,57 +9,63 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
 
-QString OutcomeText(ImportOutcome outcome) {
-    switch (outcome) {
-    case ImportOutcome::Added:
+// A result that a note may follow in brackets.
+QString AddedText(LogResult result) {
+    switch (result) {
+    case LogResult::Added:
         return u"Added"_s;
-    case ImportOutcome::Extended:
+    case LogResult::Extended:
         return u"Added what the history lacked of this game"_s;
-    case ImportOutcome::Present:
+    case LogResult::Present:
         return u"Already in the history"_s;
-    case ImportOutcome::Empty:
+    default:
         return u"Nothing to add: no question was closed in this game"_s;
     }
-    return {};
 }
 
-QString Counted(int count, const QString& one, const QString& many) {
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
+// The counts that are shown only when there are any.
+QString CountedWhenAny(int count, const QString& one, const QString& many) {
+    return count > 0 ? u", "_s + CountedText(count, one, many) : QString();
 }
 
 } // namespace
 
 QString ImportResultText(const ImportedLog& log) {
-    if (!log.outcome)
-        return (log.read ? u"Cannot be read: "_s : u"Not added: "_s) + log.note;
-    const QString text = OutcomeText(*log.outcome);
+    switch (log.result) {
+    case LogResult::NotAGameLog:
+        return u"Not a game log"_s;
+    case LogResult::Unreadable:
+        return u"Cannot be read: "_s + log.note;
+    case LogResult::NotTaken:
+        return u"Not added: "_s + log.note;
+    default:
+        break;
+    }
+    const QString text = AddedText(log.result);
     return log.note.isEmpty() ? text : text + u" ("_s + log.note + u')';
 }
 
 QString ImportSummaryText(const QList<ImportedLog>& imported) {
-    int added = 0;
-    int present = 0;
-    int failed = 0;
-    int notTaken = 0;
-    for (const ImportedLog& log : imported) {
-        if (!log.outcome)
-            ++(log.read ? failed : notTaken);
-        else if (*log.outcome == ImportOutcome::Added || *log.outcome == ImportOutcome::Extended)
-            ++added;
-        else
-            ++present;
-    }
-    return Counted(added, u"game added"_s, u"games added"_s) + u", "_s +
-           Counted(present, u"log added nothing"_s, u"logs added nothing"_s) + u", "_s +
-           Counted(failed, u"log could not be read"_s, u"logs could not be read"_s) +
-           (notTaken > 0 ? u", "_s + Counted(notTaken, u"log not added"_s, u"logs not added"_s)
-                         : QString()) +
-           u'.';
+    std::map<LogResult, int> counts;
+    for (const ImportedLog& log : imported)
+        ++counts[log.result];
+    using enum LogResult;
+    return CountedText(counts[Added] + counts[Extended], u"game added"_s, u"games added"_s) +
+           u", "_s +
+           CountedText(counts[Present] + counts[Empty], u"log added nothing"_s,
+                       u"logs added nothing"_s) +
+           u", "_s +
+           CountedText(counts[Unreadable], u"log could not be read"_s,
+                       u"logs could not be read"_s) +
+           CountedWhenAny(counts[NotAGameLog], u"file not a game log"_s, u"files not game logs"_s) +
+           CountedWhenAny(counts[NotTaken], u"log not added"_s, u"logs not added"_s) + u'.';
 }
 
 frmImport::frmImport(const QList<ImportedLog>& imported, QWidget* parent) : QDialog(parent) {

@@ -13,7 +13,7 @@ class QLabel;
 
 namespace quorvel {
 
-class GameHistory;
+class HistoryWiring;
 class GameHost;
 class MacroButtons;
 enum class UnloadStage;
@@ -36,7 +36,7 @@ public:
     void AttachConnection(std::function<void()> connectToIrc);
     void ShowConnection(const QString& status);
     // Connects File > Import Game Logs... and View > Standings.
-    void AttachHistory(GameHistory& history);
+    void AttachHistory(HistoryWiring& history);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;

@@ -1,7 +1,7 @@
 // The main window's controls connected to the game's handlers.
 #include "frmQuorvel.h"
 
-#include "GameHistory.h"
+#include "HistoryWiring.h"
 #include "MainControls.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
@@ -68,7 +68,7 @@ void frmQuorvel::Attach(GameHost& host) {
     ApplyKeptSize();
 }
 
-void frmQuorvel::AttachHistory(GameHistory& history) {
+void frmQuorvel::AttachHistory(HistoryWiring& history) {
     connect(panel.menus[Menu::ImportLogs], &QAction::triggered, this,
             [&history] { history.ImportLogsClick(); });
     connect(panel.menus[Menu::Standings], &QAction::triggered, this,

@@ -1,11 +1,11 @@
 #include "frmStandings.h"
 
 #include "FileDialogs.h"
+#include "FileOperationUi.h"
 #include "GameCharts.h"
-#include "QtDialogs.h"
 #include "SortedTable.h"
 #include "StandingsTexts.h"
-#include "files/FileBytes.h"
+#include "files/FileOperation.h"
 #include "history/CsvText.h"
 #include "history/History.h"
 #include "recorder/SeasonLines.h"
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -36,6 +37,11 @@ const QStringList kRanges{u"All Time"_s, u"This Month"_s, u"This Year"_s, u"From
                           u"Last Games"_s};
 constexpr int kMostPosted = 10; // places have names up to 10th
 const QString kCsvFilter = u"CSV Files (*.csv)|*.csv"_s;
+const QSize kPreferredSize(900, 600);
+// The frame is not known before the window first shows: room for a title bar
+// and borders.
+const QMargins kFrameAllowance(8, 32, 8, 8);
+const QString kNoGameText = u"No game was played in this range."_s;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -45,7 +51,7 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name) {
 QChartView* ChartView(const char* name) {
     auto* view = Named(new QChartView(new QChart), name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setMinimumHeight(160);
     return view;
 }
 
@@ -65,7 +71,7 @@ frmStandings::frmStandings(History& gameHistory, StandingsHooks standingsHooks,
     setObjectName(u"frmStandings"_s);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(u"Standings"_s);
-    resize(900, 600);
+    resize(kPreferredSize);
     tabStandings = Named(new QTabWidget, "tabStandings");
     tblPlayers = new SortedTable("tblPlayers");
     tabStandings->addTab(tblPlayers, u"Players"_s);
@@ -141,12 +147,17 @@ QWidget* frmStandings::BuildGamePage() {
     auto* tallies = new QSplitter(Qt::Horizontal);
     tallies->addWidget(lstQuestions);
     tallies->addWidget(chtTally);
-    tallies->setStretchFactor(1, 3);
-    auto* parts = new QSplitter(Qt::Vertical);
+    tallies->setSizes({150, 450});
+    auto* charts = new QSplitter(Qt::Vertical);
+    charts->addWidget(chtTotals);
+    charts->addWidget(tallies);
+    charts->setSizes({370, 190});
+    // The points table takes the page's whole height, so that it shows
+    // every player of an evening.
+    auto* parts = new QSplitter(Qt::Horizontal);
     parts->addWidget(tblGame);
-    parts->addWidget(chtTotals);
-    parts->addWidget(tallies);
-    parts->setSizes({200, 260, 220});
+    parts->addWidget(charts);
+    parts->setSizes({300, 600});
     layout->addWidget(lblGame);
     layout->addWidget(parts, 1);
     layout->addWidget(lblHover);
@@ -178,6 +189,31 @@ StandingsRange frmStandings::Range() const {
             spnLastGames->value()};
 }
 
+void frmStandings::showEvent(QShowEvent* event) {
+    if (!placed) {
+        placed = true;
+        FitOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+// Whole on the screen it opens on, over the main window where there is room:
+// a small screen gets a smaller window, never one that runs off an edge.
+void frmStandings::FitOnScreen() {
+    QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    const QRect available = over->screen()->availableGeometry();
+    const QSize size = kPreferredSize.boundedTo(available.marginsRemoved(kFrameAllowance).size())
+                           .expandedTo(minimumSizeHint());
+    QRect frame(QPoint(), size.grownBy(kFrameAllowance));
+    frame.moveCenter(over == this ? available.center() : over->frameGeometry().center());
+    frame.moveLeft(
+        qMax(available.left(), qMin(frame.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(
+        qMax(available.top(), qMin(frame.top(), available.bottom() - frame.height() + 1)));
+    resize(size);
+    move(frame.topLeft());
+}
+
 void frmStandings::ShowRangeControls() {
     const RangeKind kind = RangeKind(cboRange->currentIndex());
     for (QWidget* dates : std::initializer_list<QWidget*>{dtpFrom, lblRangeTo, dtpTo})
@@ -187,13 +223,28 @@ void frmStandings::ShowRangeControls() {
 }
 
 void frmStandings::Refresh() {
+    readFailure.clear();
     ShowPlayers();
     ShowGames();
+    lblStatus->setText(EmptyText());
+}
+
+// Why the tables show nothing, when they do.
+QString frmStandings::EmptyText() const {
+    if (!readFailure.isEmpty())
+        return readFailure;
+    return standings.isEmpty() ? kNoGameText : QString();
+}
+
+template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
+    if (read)
+        return std::move(*read.value);
+    readFailure = read.failure;
+    return Value();
 }
 
 void frmStandings::ShowPlayers() {
-    standings =
-        history.Players(FilterFor(Range(), hooks.today())).value_or(QList<PlayerStanding>());
+    standings = Rows(history.Players(FilterFor(Range(), hooks.today())));
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const PlayerStanding& player : standings) {
@@ -205,7 +256,7 @@ void frmStandings::ShowPlayers() {
 
 void frmStandings::ShowGames() {
     const QList<GameSummary> games =
-        history.Games(FilterFor(Range(), hooks.today()), gamesOf).value_or(QList<GameSummary>());
+        Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf));
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const GameSummary& summary : games) {
@@ -230,10 +281,13 @@ void frmStandings::OpenPlayer(qint64 playerId) {
 }
 
 void frmStandings::OpenGame(qint64 gameId) {
-    game = history.Game(gameId).value_or(GameDetail());
+    HistoryRead<GameDetail> read = history.Game(gameId);
+    game = read ? std::move(*read.value) : GameDetail();
     const GameSummary& summary = game.summary;
-    lblGame->setText(StartText(summary.startedAt) + u" - "_s +
-                     QDir::toNativeSeparators(summary.questionFile) + u" - "_s + summary.host);
+    lblGame->setText(read ? StartText(summary.startedAt) + u" - "_s +
+                                QDir::toNativeSeparators(summary.questionFile) + u" - "_s +
+                                summary.host
+                          : read.failure);
     ShowGameTable();
     ShowChart(chtTotals, TotalsChart(game, [this](const QString& text) { ShowHover(text); }));
     lstQuestions->clear();
@@ -281,12 +335,10 @@ void frmStandings::ExportCsv() {
         csvChooser ? csvChooser(preset) : SaveFileDialog(this, dialogFolder, preset, kCsvFilter);
     if (path.isEmpty())
         return;
-    if (const FileError error = WriteFileBytes(path, CsvBytes(ShownTable()->ShownText()));
-        error.IsError()) {
-        ShowOkBox(
-            this,
-            u"%1 could not be written: %2"_s.arg(QDir::toNativeSeparators(path), error.description),
-            u"Export CSV"_s);
+    const FileOutcome outcome =
+        SaveBytes(path, QDir::toNativeSeparators(path), CsvBytes(ShownTable()->ShownText()));
+    if (outcome.IsError()) {
+        ShowFileFailure(this, outcome);
         return;
     }
     lblStatus->setText(u"Saved "_s + QDir::toNativeSeparators(path));
@@ -295,7 +347,9 @@ void frmStandings::ExportCsv() {
 void frmStandings::PostToRoom() {
     const QStringList lines = SeasonLines(standings, spnTop->value());
     if (lines.isEmpty())
-        lblStatus->setText(u"Nothing to post: no game was played in this range."_s);
+        lblStatus->setText(readFailure.isEmpty()
+                               ? u"Nothing to post: no game was played in this range."_s
+                               : readFailure);
     else if (!hooks.postToRoom(lines))
         lblStatus->setText(u"Not posted: a game step is running. Post again when it is done."_s);
     else

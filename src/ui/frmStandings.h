@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryRead.h"
 #include "history/StandingsRange.h"
 #include "history/StandingsRows.h"
 
@@ -45,13 +46,20 @@ public:
     using CsvChooser = std::function<QString(const QString& presetName)>;
     void SetCsvChooser(CsvChooser chooser) { csvChooser = std::move(chooser); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitOnScreen();
     QWidget* BuildRangeRow();
     QWidget* BuildGamesPage();
     QWidget* BuildGamePage();
     QWidget* BuildCommandRow();
     StandingsRange Range() const;
     void ShowRangeControls();
+    // The rows read, or none, keeping why for the status line.
+    template <typename Value> Value Rows(HistoryRead<Value> read);
+    QString EmptyText() const;
     void ShowPlayers();
     void ShowGames();
     void OpenPlayer(qint64 playerId);
@@ -67,7 +75,9 @@ private:
     StandingsHooks hooks;
     FileDialogFolder& dialogFolder;
     CsvChooser csvChooser;
+    bool placed = false;
     QList<PlayerStanding> standings;
+    QString readFailure;
     qint64 gamesOf = 0;
     QString gamesOfName;
     GameDetail game;

@@ -143,14 +143,15 @@ private slots:
         QCOMPARE(MaskSecret(QStringLiteral("as it is"), QString()), QStringLiteral("as it is"));
     }
 
-    // Without a keyring nothing is kept, and nothing is put anywhere else.
+    // Without a keyring nothing is kept, and nothing is put anywhere else; a
+    // removal cannot be sure and says so.
     void keepsNothingWithoutAKeyring() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         KeyringPasswords keyring;
         QVERIFY(!keyring.Write(QStringLiteral("irc:QuizHost@irc.example.org"),
                                QStringLiteral("Sesame")));
         QCOMPARE(keyring.Read(QStringLiteral("irc:QuizHost@irc.example.org")), std::nullopt);
-        keyring.Remove(QStringLiteral("irc:QuizHost@irc.example.org"));
+        QVERIFY(!keyring.Remove(QStringLiteral("irc:QuizHost@irc.example.org")));
     }
 
     void readsTheChoiceWithoutAClient_data() {

@@ -46,6 +46,7 @@ const QString kPassword = QStringLiteral("Sesame-7731");
 class FakePasswords : public PasswordStore {
 public:
     bool available = true;
+    bool letsGo = true;
     std::map<QString, QString> kept;
 
     std::optional<QString> Read(const QString& key) override {
@@ -57,7 +58,11 @@ public:
             kept[key] = password;
         return available;
     }
-    void Remove(const QString& key) override { kept.erase(key); }
+    bool Remove(const QString& key) override {
+        if (letsGo)
+            kept.erase(key);
+        return letsGo;
+    }
 };
 
 struct IrcAnswer {
@@ -420,6 +425,22 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("mnuConnectIrc"))->trigger();
         QCOMPARE(shownPassword, QString());
         QCOMPARE(FilesHolding(folder->path(), kPassword.toUtf8()), QStringList());
+    }
+
+    // A password the host no longer wants remembered but the keyring keeps:
+    // the host is told it is still there.
+    void keptPasswordThatWillNotGoIsTold() {
+        passwords.letsGo = false;
+        passwords.kept[QStringLiteral("irc:QuizHost@127.0.0.1")] = kPassword;
+        Build(ConnectChoice::Room);
+        LoadRunning();
+        QString box;
+        AnswerModal<frmIrc>(answers.get(), [this, &box](frmIrc* dialog) {
+            AnswerNextBox(answers.get(), &box);
+            FillIrcDialog(dialog, {1, {}});
+        });
+        window->findChild<QAction*>(QStringLiteral("mnuConnectIrc"))->trigger();
+        QVERIFY2(box.contains(QStringLiteral("still kept")), qPrintable(box));
     }
 
     // The host hears once that the room has gone; the game stays, and after

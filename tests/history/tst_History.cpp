@@ -4,6 +4,7 @@
 #include "history/History.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
+#include "history/HistorySetAside.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -151,10 +152,23 @@ private slots:
         QCOMPARE(ReadFile(folder->filePath(aside)), bytes);
         QCOMPARE(TableRows(Path(), u"questions"_s),
                  (QStringList{u"1|1|1|Question text 1"_s, u"1|2|2|Question text 2"_s}));
-        const std::optional<QList<PlayerStanding>> players = history.Players(kAllTime);
+        const auto players = history.Players(kAllTime);
         QVERIFY(players);
         QCOMPARE(players->size(), 1);
         QCOMPARE(players->first().name, u"Ann"_s);
+    }
+
+    // A name with room behind the time for the file but not for its log's
+    // ending: the log cannot follow, so the file comes back and the two stay
+    // together.
+    void failedSetAsidePutsBackWhatItMoved() {
+        const QString path = folder->filePath(QString(221, u'h') + u".sqlite"_s);
+        WriteFile(path, "pages");
+        WriteFile(path + u"-wal"_s, "log");
+        QCOMPARE(SetAsideHistory(path, kEvening), std::nullopt);
+        QCOMPARE(ReadFile(path), QByteArray("pages"));
+        QCOMPARE(ReadFile(path + u"-wal"_s), QByteArray("log"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 2);
     }
 
     void laterVersionIsLeftAlone() {

@@ -121,8 +121,7 @@ private slots:
         QFETCH(int, lastGames);
         QFETCH(QStringList, expected);
         const StandingsRange range{RangeKind(kind), from, to, lastGames};
-        const std::optional<QList<PlayerStanding>> standings =
-            history->Players(FilterFor(range, kToday));
+        const auto standings = history->Players(FilterFor(range, kToday));
         QVERIFY(standings);
         QCOMPARE(Lines(*standings), expected);
     }
@@ -130,8 +129,7 @@ private slots:
     // Finish's places with their prizes; places of a game without Finish
     // from its totals, equal totals sharing one.
     void gamesShowWinnersByPlace() {
-        const std::optional<QList<GameSummary>> games =
-            history->Games(Filter(RangeKind::ThisMonth));
+        const auto games = history->Games(Filter(RangeKind::ThisMonth));
         QVERIFY(games);
         QCOMPARE(games->size(), 2);
         const GameSummary& latest = games->at(0);
@@ -152,19 +150,16 @@ private slots:
             places << u"%1 %2 %3"_s.arg(place.place).arg(place.name, place.prize);
         QCOMPARE(places, (QStringList{u"1 Ann Tiara"_s, u"2 Bob Crown"_s, u"3 Cy Ring"_s}));
 
-        const std::optional<QList<PlayerStanding>> all =
-            history->Players(Filter(RangeKind::AllTime));
+        const auto all = history->Players(Filter(RangeKind::AllTime));
         const qint64 eve = all->at(4).playerId;
-        const std::optional<QList<GameSummary>> evesGames =
-            history->Games(Filter(RangeKind::AllTime), eve);
+        const auto evesGames = history->Games(Filter(RangeKind::AllTime), eve);
         QCOMPARE(evesGames->size(), 1);
         QCOMPARE(evesGames->first().id, latest.id);
     }
 
     void gameShowsItsCourse() {
-        const std::optional<QList<GameSummary>> games =
-            history->Games(Filter(RangeKind::ThisMonth));
-        const std::optional<GameDetail> game = history->Game(games->at(1).id);
+        const auto games = history->Games(Filter(RangeKind::ThisMonth));
+        const auto game = history->Game(games->at(1).id);
         QVERIFY(game);
         QCOMPARE(game->questions.size(), 2);
         QCOMPARE(game->questions[0].tally.size(), 2);
@@ -199,6 +194,29 @@ private slots:
                                          {u"Zo\u00eb"_s, QString()}});
         QCOMPARE(csv, QByteArray("\xEF\xBB\xBFPlayer,Points\r\n\"O'Neil, Ann\",4\r\n"
                                  "\"say \"\"hi\"\"\",\"line\r\nbreak\"\r\nZo\xC3\xAB,\r\n"));
+    }
+
+    // Names come from the chat: nothing a spreadsheet would run as a formula
+    // reaches the file as one, and scores stay numbers.
+    void csvKeepsFormulasFromRunning_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("link") << u"=HYPERLINK(\"http://x\";\"y\")"_s
+                              << QByteArray("\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"");
+        QTest::newRow("at") << u"@SUM(1)"_s << QByteArray("'@SUM(1)");
+        QTest::newRow("plus") << u"+1"_s << QByteArray("'+1");
+        QTest::newRow("sum behind a minus") << u"-1+1"_s << QByteArray("'-1+1");
+        QTest::newRow("tab") << u"\tcmd"_s << QByteArray("'\tcmd");
+        QTest::newRow("carriage return") << u"\r=1"_s << QByteArray("\"'\r=1\"");
+        QTest::newRow("negative score") << u"-3"_s << QByteArray("-3");
+        QTest::newRow("negative fraction") << u"-2.5"_s << QByteArray("-2.5");
+        QTest::newRow("score") << u"3"_s << QByteArray("3");
+        QTest::newRow("sign inside") << u"Ann=Bob"_s << QByteArray("Ann=Bob");
+    }
+    void csvKeepsFormulasFromRunning() {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, written);
+        QCOMPARE(CsvBytes({{field, u"x"_s}}), "\xEF\xBB\xBF" + written + ",x\r\n");
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "history/History.h"
 #include "recorder/LogImport.h"
+#include "ui/frmImport.h"
 
 #include <QDir>
 #include <QTest>
@@ -77,14 +78,14 @@ class tst_LogImport : public QObject, public HostRig {
         return rows;
     }
 
-    QList<ImportOutcome> Outcomes(const QList<ImportedLog>& imported) {
-        QList<ImportOutcome> outcomes;
+    QList<LogResult> Results(const QList<ImportedLog>& imported) {
+        QList<LogResult> results;
         for (const ImportedLog& log : imported) {
-            if (!log.outcome)
+            if (!log.note.isEmpty())
                 qWarning("%s: %s", qPrintable(log.path), qPrintable(log.note));
-            outcomes << log.outcome.value_or(ImportOutcome::Empty);
+            results << log.result;
         }
-        return outcomes;
+        return results;
     }
 
 private slots:
@@ -105,12 +106,11 @@ private slots:
     void importTwiceAddsOnce() {
         const QStringList logs = PlayThreeGames();
         QCOMPARE(logs.size(), 3);
-        using enum ImportOutcome;
-        QCOMPARE(Outcomes(ImportGameLogs(*history, logs)),
-                 (QList<ImportOutcome>{Added, Added, Added}));
+        using enum LogResult;
+        QCOMPARE(Results(ImportGameLogs(*history, logs)), (QList<LogResult>{Added, Added, Added}));
         const QStringList once = Dump();
-        QCOMPARE(Outcomes(ImportGameLogs(*history, logs)),
-                 (QList<ImportOutcome>{Present, Present, Present}));
+        QCOMPARE(Results(ImportGameLogs(*history, logs)),
+                 (QList<LogResult>{Present, Present, Present}));
         QCOMPARE(Dump(), once);
         QCOMPARE(
             QueryRows(HistoryPath(), u"SELECT start_line, started_at FROM games ORDER BY id"_s),
@@ -136,42 +136,61 @@ private slots:
     // changes.
     void badLogsChangeNothing_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("outcome"); // -1: none
+        QTest::addColumn<LogResult>("result");
         QTest::addColumn<QString>("note");
-        QTest::newRow("missing") << u"missing"_s << -1 << u"File not found"_s;
+        QTest::newRow("missing") << u"missing"_s << LogResult::Unreadable << u"File not found"_s;
         QTest::newRow("header cut off")
-            << u"header"_s << -1 << u"it ends before its header is complete"_s;
-        QTest::newRow("not a game log") << u"text"_s << int(ImportOutcome::Empty) << QString();
-        QTest::newRow("end damaged") << u"damaged"_s << int(ImportOutcome::Present)
+            << u"header"_s << LogResult::Unreadable << u"it ends before its header is complete"_s;
+        QTest::newRow("a letter") << u"text"_s << LogResult::NotAGameLog << QString();
+        QTest::newRow("a table renamed") << u"csv"_s << LogResult::NotAGameLog << QString();
+        QTest::newRow("end damaged") << u"damaged"_s << LogResult::Present
                                      << u"its end is damaged; it was read up to question 2"_s;
         QTest::newRow("other totals under the same header")
-            << u"altered"_s << int(ImportOutcome::Present) << QString();
+            << u"altered"_s << LogResult::Present << QString();
     }
     void badLogsChangeNothing() {
         QFETCH(QString, kind);
-        QFETCH(int, outcome);
+        QFETCH(LogResult, result);
         QFETCH(QString, note);
         PlayGame(QDateTime(QDate(2004, 3, 9), QTime(20, 0)), 3);
         const QByteArray log = ReadFile(LogPath());
-        QCOMPARE(Outcomes(ImportGameLogs(*history, {LogPath()})),
-                 QList<ImportOutcome>{ImportOutcome::Added});
+        QCOMPARE(Results(ImportGameLogs(*history, {LogPath()})),
+                 QList<LogResult>{LogResult::Added});
         const QStringList before = Dump();
         const QString bad = folder->filePath(u"bad.log"_s);
         if (kind == u"header"_s)
             Cut(bad, log, log.indexOf("Host="));
         else if (kind == u"text"_s)
             WriteFile(bad, "Dear host,\r\nthank you\r\nfor the game.\r\nSee you\r\nnext week\r\n");
+        else if (kind == u"csv"_s)
+            WriteFile(bad,
+                      "\xEF\xBB\xBFPlayer,Games\r\nAnn,1\r\nBob,1\r\nCy,1\r\nDi,1\r\nEve,1\r\n");
         else if (kind == u"damaged"_s)
             Cut(bad, log, log.lastIndexOf("Question 3") + 30);
         else if (kind == u"altered"_s)
             WriteFile(bad, QByteArray(log).replace(" 4 \r\n", " 9 \r\n"));
         const QList<ImportedLog> imported = ImportGameLogs(*history, {bad});
         QCOMPARE(imported.size(), 1);
-        QCOMPARE(imported[0].outcome.has_value(), outcome >= 0);
-        if (outcome >= 0)
-            QCOMPARE(int(*imported[0].outcome), outcome);
+        QCOMPARE(imported[0].result, result);
         QCOMPARE(imported[0].note, note);
         QCOMPARE(Dump(), before);
+    }
+
+    // A history that cannot be made: the log that was read is listed as not
+    // added and the host hears why, once.
+    void logsTheHistoryCannotTakeAreNotAdded() {
+        PlayGame(QDateTime(QDate(2004, 3, 9), QTime(20, 0)), 1);
+        History unusable(
+            folder->filePath(u"no/such/folder/history.sqlite"_s),
+            [this](const QString& text) { notices << text; }, [this] { return clock.Now(); });
+        const QList<ImportedLog> imported =
+            ImportGameLogs(unusable, {LogPath(), folder->filePath(u"gone.log"_s)});
+        QCOMPARE(Results(imported), (QList<LogResult>{LogResult::Unreadable, LogResult::NotTaken}));
+        QCOMPARE(ImportResultText(imported[1]), u"Not added: the history cannot take it"_s);
+        QCOMPARE(ImportSummaryText(imported), u"0 games added, 0 logs added nothing, 1 log could "
+                                              u"not be read, 1 log not added."_s);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(u"cannot be used"_s), qPrintable(notices[0]));
     }
 
     // Recover keeps a whole copy of a log with a damaged end in the archive
@@ -182,9 +201,9 @@ private slots:
         const QByteArray log = ReadFile(LogPath());
         const QString copy =
             Cut(folder->filePath(u"a-copy.log"_s), log, log.lastIndexOf("Question 3") + 30);
-        using enum ImportOutcome;
-        QCOMPARE(Outcomes(ImportGameLogs(*history, {LogPath(), copy})),
-                 (QList<ImportOutcome>{Added, Extended}));
+        using enum LogResult;
+        QCOMPARE(Results(ImportGameLogs(*history, {LogPath(), copy})),
+                 (QList<LogResult>{Added, Extended}));
         QCOMPARE(QueryRows(HistoryPath(), u"SELECT number FROM questions"_s),
                  (QStringList{u"1"_s, u"2"_s, u"3"_s}));
         QCOMPARE(QueryRows(HistoryPath(), u"SELECT p.name, gp.total, gp.place FROM game_players gp"

@@ -24,7 +24,7 @@
 #include "game/rules/Clock.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
-#include "ui/GameHistory.h"
+#include "ui/HistoryWiring.h"
 #include "ui/frmQuorvel.h"
 
 #include <QAction>
@@ -189,7 +189,7 @@ private:
     SystemClock clock;
     frmQuorvel window;
     GameHost game;
-    GameHistory history;
+    HistoryWiring history;
     RoomControl room;
     QTimer boxWatch;
     bool exiting = false;

@@ -7,7 +7,7 @@
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
-#include "ui/GameHistory.h"
+#include "ui/HistoryWiring.h"
 #include "ui/frmQuorvel.h"
 
 #include <QTest>
@@ -26,7 +26,7 @@ public:
     std::unique_ptr<quorvel::WApi> link;
     std::unique_ptr<quorvel::frmQuorvel> window;
     std::unique_ptr<quorvel::GameHost> game;
-    std::unique_ptr<quorvel::GameHistory> history;
+    std::unique_ptr<quorvel::HistoryWiring> history;
 
     // A fresh program; the window can be set up before StartProgram.
     void BuildProgram(const QString& programFolder) {
@@ -43,7 +43,7 @@ public:
                                                                             *secondTimer, clock,
                                                                             [] { return false; }});
         window->Attach(*game);
-        history = std::make_unique<quorvel::GameHistory>(*window, *game, programFolder, clock);
+        history = std::make_unique<quorvel::HistoryWiring>(*window, *game, programFolder, clock);
     }
 
     // The window's load step, and the window shown.

@@ -5,8 +5,10 @@
 #include "support/TestFiles.h"
 
 #include "history/History.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistorySchema.h"
 #include "ui/FileDialogs.h"
-#include "ui/GameHistory.h"
+#include "ui/HistoryWiring.h"
 #include "ui/SortedTable.h"
 #include "ui/frmQuorvel.h"
 #include "ui/frmStandings.h"
@@ -24,6 +26,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -77,6 +81,7 @@ class tst_frmStandings : public QObject {
 
     QTemporaryDir folder;
     std::unique_ptr<History> history;
+    std::unique_ptr<History> newerHistory;
     FileDialogFolder dialogFolder{QDir::tempPath()};
     std::unique_ptr<frmStandings> window;
     QList<QStringList> posted;
@@ -109,6 +114,20 @@ class tst_frmStandings : public QObject {
                 return row;
         }
         return -1;
+    }
+
+    void Open(History& shown) {
+        window = std::make_unique<frmStandings>(shown,
+                                                StandingsHooks{[] { return kToday; },
+                                                               [this](const QStringList& lines) {
+                                                                   if (roomFree)
+                                                                       posted << lines;
+                                                                   return roomFree;
+                                                               }},
+                                                dialogFolder);
+        window->Refresh();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
 private slots:
@@ -146,19 +165,12 @@ private slots:
     void init() {
         posted.clear();
         roomFree = true;
-        window = std::make_unique<frmStandings>(*history,
-                                                StandingsHooks{[] { return kToday; },
-                                                               [this](const QStringList& lines) {
-                                                                   if (roomFree)
-                                                                       posted << lines;
-                                                                   return roomFree;
-                                                               }},
-                                                dialogFolder);
-        window->Refresh();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Open(*history);
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        newerHistory.reset();
+    }
 
     void playersAndGamesExportAsShown() {
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
@@ -166,6 +178,34 @@ private slots:
         Find<QTabWidget>("tabStandings")->setCurrentIndex(1);
         QCOMPARE(Table("tblGames")->RowCount(), 2);
         QCOMPARE(ExportedCsv("games.csv"), kGamesCsv);
+    }
+
+    // The save fails as every save of the program's files does, with the
+    // box that names the file.
+    void exportThatCannotBeWrittenShowsItsBox() {
+        const QString path = folder.filePath(u"no/such/folder/players.csv"_s);
+        window->SetCsvChooser([path](const QString&) { return path; });
+        QObject answers;
+        QString box;
+        AnswerNextBox(&answers, &box);
+        QTest::mouseClick(Find<QPushButton>("cmdExportCsv"), Qt::LeftButton);
+        QCOMPARE(box, u"Program Error|Path not found\n76\nError with file "_s +
+                          QDir::toNativeSeparators(path));
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), QString());
+    }
+
+    // A season of games: the longest winners, far down the table, are shown
+    // whole, not cut.
+    void longTextFarDownIsWhole() {
+        const QString longest =
+            u"1st Annabel-Louise (Golden Teapot), 2nd Bartholomew (Crown), 3rd Cy (Ring)"_s;
+        QList<TableRow> rows(300, TableRow{{u"1st Ann"_s, {}}, {u"Eve (Teapot)"_s, {}}});
+        rows.last()[0].text = longest;
+        SortedTable table("tblSeason");
+        table.resize(400, 200);
+        table.show();
+        table.Show({u"Winners"_s, u"Raffle Winners"_s}, rows, QList<qint64>(rows.size(), 1));
+        QVERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(longest));
     }
 
     // A click on a header sorts by that column, numbers as numbers.
@@ -192,6 +232,14 @@ private slots:
         Find<QDateEdit>("dtpFrom")->setDate(QDate(2004, 3, 1));
         Find<QDateEdit>("dtpTo")->setDate(QDate(2004, 3, 2));
         QCOMPARE(Table("tblPlayers")->RowCount(), 4);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), QString());
+        Find<QDateEdit>("dtpFrom")->setDate(QDate(2003, 1, 1));
+        Find<QDateEdit>("dtpTo")->setDate(QDate(2003, 12, 31));
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), u"No game was played in this range."_s);
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(),
+                 u"Nothing to post: no game was played in this range."_s);
         range->setCurrentIndex(int(RangeKind::ThisYear));
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
     }
@@ -225,7 +273,49 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdAllGames"), Qt::LeftButton);
         QCOMPARE(games->RowCount(), 2);
         DoubleClickRow(games, 0);
-        QCOMPARE(Find<QChartView>("chtTotals")->chart()->series().size(), 10);
+        const QList<QAbstractSeries*> lines = Find<QChartView>("chtTotals")->chart()->series();
+        QCOMPARE(lines.size(), 10);
+        QSet<QRgb> colours;
+        for (QAbstractSeries* line : lines)
+            colours << qobject_cast<QLineSeries*>(line)->color().rgb();
+        QCOMPARE(colours.size(), 10);
+    }
+
+    // A history that cannot be read is never taken for a range without
+    // games: the window says why its tables are empty, also when asked to post.
+    void unreadableHistoryIsToldAsSuch() {
+        const QString newer = folder.filePath(u"newer.sqlite"_s);
+        {
+            HistoryDatabase db(HistoryMigrations());
+            QVERIFY(db.Open(newer));
+            QVERIFY(db.Run(u"PRAGMA user_version = 7"_s));
+        }
+        newerHistory = std::make_unique<History>(newer, nullptr,
+                                                 [] { return QDateTime(kToday, QTime(12, 0)); });
+        Open(*newerHistory);
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Table("tblGames")->RowCount(), 0);
+        const QString status = Find<QLabel>("lblStatus")->text();
+        QVERIFY2(status.contains(u"cannot be read"_s) && status.contains(u"newer version"_s),
+                 qPrintable(status));
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("lblStatus")->text(), status);
+        QVERIFY(posted.isEmpty());
+    }
+
+    // The window opens whole on the screen, and an evening of eleven shows
+    // all its players' points at once.
+    void opensWholeOnTheScreen() {
+        QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                 qPrintable(u"%1 %2"_s.arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+        SortedTable* games = Table("tblGames");
+        DoubleClickRow(games, RowNamed(games, u"2004-03-20 20:00"_s));
+        SortedTable* points = Table("tblGame");
+        QCOMPARE(points->RowCount(), 11);
+        const int last = points->RowCount() - 1;
+        QVERIFY(points->rowViewportPosition(last) + points->rowHeight(last) <=
+                points->viewport()->height());
     }
 
     void postsTheTopPlacesWhileTheRoomIsFree() {
@@ -248,7 +338,7 @@ class tst_HistoryMenus : public QObject, public HostRig {
 
     FakePluginLibrary library;
     std::unique_ptr<frmQuorvel> window;
-    std::unique_ptr<GameHistory> history;
+    std::unique_ptr<HistoryWiring> history;
 
 private slots:
     void init() {
@@ -256,7 +346,7 @@ private slots:
         window = std::make_unique<frmQuorvel>();
         BuildLoaded(library, *window);
         window->Attach(*game);
-        history = std::make_unique<GameHistory>(*window, *game, folder->path(), clock);
+        history = std::make_unique<HistoryWiring>(*window, *game, folder->path(), clock);
     }
     void cleanup() {
         history.reset();
@@ -321,10 +411,12 @@ private slots:
                         "C:\\Quiz\\questions.txt\r\n"
                         "Host=Quiz Master\r\n"
                         "\r\n");
+        const QString csv = folder->filePath(u"players.log"_s);
+        WriteFile(csv, "\xEF\xBB\xBFPlayer,Games,Wins\r\nAnn,1,1\r\n");
         QString offered;
         history->SetLogChooser([&](const QString& start) {
             offered = start;
-            return QStringList{good, folder->filePath(u"gone.log"_s)};
+            return QStringList{good, folder->filePath(u"gone.log"_s), csv};
         });
         QCOMPARE(window->findChild<QAction*>(u"mnuImportLogs"_s)->text(),
                  u"&Import Game Logs..."_s);
@@ -332,12 +424,14 @@ private slots:
         QCOMPARE(offered, folder->filePath(u"logs"_s));
         auto* list = window->findChild<QTableWidget*>(u"tblImported"_s);
         QVERIFY(list);
-        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->rowCount(), 3);
         QCOMPARE(list->item(0, 1)->text(), u"Cannot be read: File not found"_s);
-        QCOMPARE(list->item(1, 1)->text(),
+        QCOMPARE(list->item(1, 1)->text(), u"Not a game log"_s);
+        QCOMPARE(list->item(2, 1)->text(),
                  u"Nothing to add: no question was closed in this game"_s);
         QCOMPARE(window->findChild<QLabel*>(u"lblSummary"_s)->text(),
-                 u"0 games added, 1 log added nothing, 1 log could not be read."_s);
+                 u"0 games added, 1 log added nothing, 1 log could not be read, 1 file not a game "
+                 u"log."_s);
     }
 };
 

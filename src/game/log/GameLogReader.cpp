@@ -225,6 +225,11 @@ GameLogContent ReadGameLogBytes(const QByteArray& bytes, FileError& error) {
     return content;
 }
 
+bool BeginsAsGameLog(const QByteArray& bytes) {
+    static const QByteArray kStars = "****";
+    return kStars.startsWith(bytes.left(kStars.size()));
+}
+
 FileError ReadGameLog(const QString& path, GameLogContent& content) {
     QByteArray bytes;
     if (const FileError error = ReadFileBytes(path, bytes); error.IsError())

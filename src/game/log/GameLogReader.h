@@ -58,6 +58,9 @@ struct GameLogContent {
 // host line is complete. The separator rows are known by their whole form
 // (exactly 80 "+" or "*"), so no answer or name can end a block early.
 GameLogContent ReadGameLogBytes(const QByteArray& bytes, FileError& error);
+// Whether the bytes begin as a game log does, with a line of "****": tells
+// a file that is no game log (a table, a letter) from a log cut short.
+bool BeginsAsGameLog(const QByteArray& bytes);
 FileError ReadGameLog(const QString& path, GameLogContent& content);
 
 } // namespace quorvel

@@ -1,4 +1,4 @@
-#include "GameHistory.h"
+#include "HistoryWiring.h"
 
 #include "FileDialogs.h"
 #include "frmImport.h"
@@ -16,8 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 
-GameHistory::GameHistory(frmQuorvel& mainWindow, GameHost& gameHost, const QString& folder,
-                         const Clock& gameClock)
+HistoryWiring::HistoryWiring(frmQuorvel& mainWindow, GameHost& gameHost, const QString& folder,
+                             const Clock& gameClock)
     : window(mainWindow), game(gameHost), programFolder(folder), clock(gameClock),
       history(
           HistoryFilePath(folder),
@@ -31,7 +31,7 @@ GameHistory::GameHistory(frmQuorvel& mainWindow, GameHost& gameHost, const QStri
 }
 
 // The archive of earlier logs is offered first; any log can be chosen.
-void GameHistory::ImportLogsClick() {
+void HistoryWiring::ImportLogsClick() {
     const QString archive = LogArchiveFolder(LogFilePath(programFolder));
     const QString start = QFileInfo(archive).isDir() ? archive : programFolder;
     const QStringList chosen =
@@ -48,7 +48,7 @@ void GameHistory::ImportLogsClick() {
         standings->Refresh();
 }
 
-void GameHistory::StandingsClick() {
+void HistoryWiring::StandingsClick() {
     if (!standings)
         standings = new frmStandings(
             history,

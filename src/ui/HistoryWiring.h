@@ -14,13 +14,13 @@ class GameHost;
 class frmQuorvel;
 class frmStandings;
 
-// The history of games for the program: the file "history.sqlite" in the
+// Wires the history of games to the game: the file "history.sqlite" in the
 // program's folder, kept up to date from the game, and the main window's
 // File > Import Game Logs... and View > Standings.
-class GameHistory {
+class HistoryWiring {
 public:
-    GameHistory(frmQuorvel& window, GameHost& game, const QString& programFolder,
-                const Clock& clock);
+    HistoryWiring(frmQuorvel& window, GameHost& game, const QString& programFolder,
+                  const Clock& clock);
 
     void ImportLogsClick();
     void StandingsClick();
