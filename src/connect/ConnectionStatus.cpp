@@ -21,6 +21,8 @@ QString StateText(const wadapi::ClientStatus& status) {
         return u"reconnecting in %1 s"_s.arg(status.seconds) + InBrackets(status.detail);
     case ClientState::Refused:
         return u"refused"_s + InBrackets(status.detail);
+    case ClientState::Failed:
+        return u"refused"_s + InBrackets(status.detail) + u"; not trying again"_s;
     }
     return {};
 }
@@ -31,12 +33,13 @@ void ConnectionStatus::Take(const wadapi::ClientStatus& status) {
     current = status;
     if (status.state == ClientState::Joined)
         refusal.clear();
-    else if (status.state == ClientState::Refused)
+    else if (status.state == ClientState::Refused || status.state == ClientState::Failed)
         refusal = StateText(status);
 }
 
 QString ConnectionStatus::Text() const {
-    const bool keepsRefusal = !refusal.isEmpty() && current.state != ClientState::Refused;
+    const bool keepsRefusal = !refusal.isEmpty() && current.state != ClientState::Refused &&
+                              current.state != ClientState::Failed;
     return u"IRC: "_s + (keepsRefusal ? refusal + u"; "_s : QString()) + StateText(current);
 }
 

@@ -34,6 +34,8 @@ ClientSetup::ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore,
     QObject::connect(&clients, &ChatClients::statusChanged, &window, &frmQuorvel::ShowConnection);
     QObject::connect(&clients, &ChatClients::ended, &window,
                      [this](const QString& message) { Tell(EndedText(message)); });
+    QObject::connect(&clients, &ChatClients::refused, &window,
+                     [this](const QString& message) { Tell(message); });
 }
 
 // The command line's choice counts once; should it fail, the window asks.

@@ -1,15 +1,20 @@
+#include "IrcWindow.h"
+
 #include "core/IrcBridge.h"
 #include "core/IrcCommandLine.h"
 
 #include "ClientStatus.h"
 #include "EndOnSignal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorvel-irc"));
+#include <memory>
+
+namespace {
+
+int Run(QCoreApplication& app, bool withWindow) {
     irc::IrcCommandLine commandLine;
     QTextStream err(stderr);
     if (!commandLine.Parse(app.arguments(),
@@ -26,6 +31,11 @@ int main(int argc, char** argv) {
         &bridge.Session(), &irc::IrcSession::reported, [&err](const wadapi::ClientStatus& status) {
             err << wadapi::StatusLine(QStringLiteral("quorvel-irc"), status) << Qt::endl;
         });
+    std::unique_ptr<irc::IrcWindow> window;
+    if (withWindow) {
+        window = std::make_unique<irc::IrcWindow>(bridge, commandLine.Options().refusalBox);
+        window->show();
+    }
     QString error;
     if (!bridge.Start(&error)) {
         err << "quorvel-irc: " << error << '\n';
@@ -34,5 +44,21 @@ int main(int argc, char** argv) {
     err << "quorvel-irc" << wadapi::kServingMarker << bridge.FullServerName() << '\n';
     err.flush();
     wadapi::EndOnSignal();
-    return app.exec();
+    const int code = app.exec();
+    // The program that started the bridge reads why it ended in its last line.
+    if (window && window->ClosedByHost())
+        err << "quorvel-irc: the host closed its window" << Qt::endl;
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel-irc"));
+    if (irc::IrcCommandLine::WantsNoWindow(argc, argv) || !irc::HasDisplay()) {
+        QCoreApplication app(argc, argv);
+        return Run(app, false);
+    }
+    QApplication app(argc, argv);
+    return Run(app, true);
 }

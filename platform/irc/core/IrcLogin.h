@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClientStatus.h"
+
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -9,7 +11,7 @@ namespace irc {
 // Where the host logs in and as whom.
 struct IrcLogin {
     QString server{};
-    quint16 port = 6697;
+    quint16 port = wadapi::kIrcTlsPort;
     bool tls = true;
     // Trusted besides the system's authorities, for a server with a
     // certificate of its own.
