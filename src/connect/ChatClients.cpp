@@ -86,6 +86,7 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
                          const QProcessEnvironment& environment, QString* error) {
     Stop();
     serving = false;
+    programName = program;
     lastMessage.clear();
     if (const QString problem = wadapi::MakePrivateSocketFolder(); !problem.isEmpty()) {
         *error = problem;
@@ -117,8 +118,9 @@ void ChatClients::Stop() {
 void ChatClients::OnLine(const QString& line) {
     const std::optional<wadapi::ClientStatus> reported = wadapi::ParseStatusLine(line);
     if (!reported) {
-        if (!IsServing(line))
-            lastMessage = line;
+        // The client's own words bear its name; the toolkit's warnings do not.
+        if (line.startsWith(programName + u": "_s) && !IsServing(line))
+            lastMessage = line.mid(programName.size() + 2);
         return;
     }
     status.Take(*reported);

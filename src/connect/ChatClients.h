@@ -66,6 +66,7 @@ private:
     // Masked wherever the bridge's words reach the host.
     QString secret;
     // The client's last line for a person: why it ended, if it says.
+    QString programName;
     QString lastMessage;
     // A client that ends before it serves is the launch's failure, told once
     // by the launch, not an end.

@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -449,6 +450,61 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("mnuConnectIrc"))->trigger();
         QCOMPARE(shownPassword, QString());
         QCOMPARE(FilesHolding(folder->path(), kPassword.toUtf8()), QStringList());
+    }
+
+    // The box says why the room ended, never the line it served with.
+    void tellsWhyItsOwnRoomEnded_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("killed") << int(SIGKILL)
+                                << QStringLiteral("it stopped on a signal or crashed");
+        QTest::newRow("asked to end") << int(SIGTERM) << QStringLiteral("it was closed");
+    }
+
+    void tellsWhyItsOwnRoomEnded() {
+        QFETCH(int, signal);
+        QFETCH(QString, reason);
+        Build(ConnectChoice::Room);
+        LoadRunning();
+        QString box;
+        AnswerNextBox(answers.get(), &box);
+        kill(pid_t(clients->ProcessId()), signal);
+        QTRY_VERIFY(!box.isEmpty());
+        QVERIFY2(box.contains(QStringLiteral("The rehearsal room has ended: ") + reason),
+                 qPrintable(box));
+        QVERIFY(!box.contains(QStringLiteral("serving")));
+        QString second;
+        AnswerNextBox(answers.get(), &second);
+        QTest::qWait(100);
+        QCOMPARE(second, QString());
+    }
+
+    // A room that the host started without Quorvel is told as soon as it
+    // closes, as one that Quorvel started.
+    void tellsAtOnceThatAHandStartedRoomClosed() {
+        const QString socket = runtime.filePath(QStringLiteral("by-hand.socket"));
+        QProcess room;
+        room.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-room"));
+        room.setArguments({QStringLiteral("--headless"), QStringLiteral("--bots"),
+                           QStringLiteral("0"), QStringLiteral("--socket"), socket});
+        room.setStandardOutputFile(QProcess::nullDevice());
+        room.start();
+        QVERIFY(room.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY((said += room.readAllStandardError()).contains("serving"));
+        qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
+        Build();
+        LoadRunning();
+        QVERIFY(!clients->HasStarted());
+        QString box;
+        AnswerNextBox(answers.get(), &box);
+        room.terminate();
+        QVERIFY(room.waitForFinished());
+        QTRY_VERIFY(!box.isEmpty());
+        QVERIFY2(box.contains(QStringLiteral(
+                     "The chat client has ended: The chat client closed the connection.")),
+                 qPrintable(box));
+        QCOMPARE(Status(), QStringLiteral("Not connected"));
     }
 
     // The host hears once that the room has gone; the game stays, and after
