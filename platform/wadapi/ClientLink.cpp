@@ -99,7 +99,10 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
     if (!answer) {
         // A late status would answer the next request; a client that missed
         // its turn is dropped instead.
+        const bool closedByClient = !IsOpen();
         Close();
+        if (closedByClient)
+            TellClosed();
         return QStringLiteral("-1");
     }
     return *std::exchange(answer, std::nullopt);
@@ -124,6 +127,10 @@ void ClientLink::ReadFrames() {
 // that it went, which the program hears as soon as its event loop runs.
 void ClientLink::OnClosedByClient() {
     ReadFrames();
+    TellClosed();
+}
+
+void ClientLink::TellClosed() {
     IncomingFrame closed;
     closed.kind = IncomingFrame::Kind::Notify;
     closed.number = WADAPI_NOTIFY_LINK_CLOSED;

@@ -47,6 +47,7 @@ private:
     bool ConnectedToOwnUser(const QString& socketName);
     void ReadFrames();
     void OnClosedByClient();
+    void TellClosed();
     void Take(IncomingFrame frame);
     void ScheduleDelivery();
     void DeliverPending();
