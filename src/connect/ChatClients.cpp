@@ -99,8 +99,10 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
         return false;
     }
     if (!child.WaitForLine(IsServing, programs.startTimeout)) {
-        const QString why = child.IsRunning() ? u"it did not open its socket in time"_s
-                                              : MaskSecret(child.LastError(), secret);
+        const QString why =
+            child.IsRunning()
+                ? u"it did not open its socket in time"_s
+                : MaskSecret(lastMessage.isEmpty() ? child.LastError() : lastMessage, secret);
         child.Stop();
         *error = program + u" did not start: "_s + why;
         return false;

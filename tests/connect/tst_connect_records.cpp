@@ -102,7 +102,8 @@ private slots:
                               "server closed it)");
         QTest::newRow("given up")
             << QStringList{connect, refused,
-                           QStringLiteral("quorvel-irc: status failed Access denied: Bad password?")}
+                           QStringLiteral(
+                               "quorvel-irc: status failed Access denied: Bad password?")}
             << QStringLiteral("IRC: refused (Access denied: Bad password?); not trying again");
         QTest::newRow("until joined")
             << QStringList{refused, lost, connect, joined} << QStringLiteral("IRC: joined #quiz");

@@ -452,6 +452,30 @@ private slots:
         QCOMPARE(FilesHolding(folder->path(), kPassword.toUtf8()), QStringList());
     }
 
+    // A CA file that the bridge cannot read is told in the bridge's own
+    // words, and the window asks again.
+    void tellsWhyTheBridgeDidNotStart() {
+        Build();
+        QString box;
+        QString endBox;
+        AnswerModal<frmConnect>(answers.get(),
+                                [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
+        AnswerModal<frmIrc>(answers.get(), [&](frmIrc* dialog) {
+            AnswerNextBox(answers.get(), &box);
+            AnswerModal<frmConnect>(answers.get(), [&](frmConnect* again) {
+                AnswerNextBox(answers.get(), &endBox);
+                Choose(again, "cmdQuit");
+            });
+            FillIrcDialog(dialog, {1, {}, true, QStringLiteral("quiz"),
+                                   folder->filePath(QStringLiteral("none.pem"))});
+        });
+        QCOMPARE(game->Load(), GameHost::LoadResult::EndProgram);
+        QVERIFY2(box.contains(QStringLiteral(
+                     "quorvel-irc did not start: --tls-ca needs a PEM file of certificates.")),
+                 qPrintable(box));
+        QVERIFY(endBox.contains(QStringLiteral("10001")));
+    }
+
     // The box says why the room ended, never the line it served with.
     void tellsWhyItsOwnRoomEnded_data() {
         QTest::addColumn<int>("signal");

@@ -78,8 +78,8 @@ void NgircdProcess::WriteConfig(const QString& password) {
             "DNS = no\n";
     if (lockedChannel)
         text += QByteArray("OperCanUseMode = yes\n[Operator]\nName = ") + kOperator +
-                "\nPassword = " + kOperator + "\n[Channel]\nName = #quiz\nModes = +Pk\nKey = " +
-                kChannelKey + "\n";
+                "\nPassword = " + kOperator +
+                "\n[Channel]\nName = #quiz\nModes = +Pk\nKey = " + kChannelKey + "\n";
     if (tls)
         text += "[SSL]\nCertFile = " + CertificatePath().toUtf8() +
                 "\nKeyFile = " + dir.filePath(QStringLiteral("key.pem")).toUtf8() +
@@ -110,9 +110,9 @@ bool NgircdProcess::MakeAuthority(const QString& name) {
                     QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                     QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                    QStringLiteral("/CN=Quorvel test authority ") + name,
-                    QStringLiteral("-keyout"), dir.filePath(name + QStringLiteral("-key.pem")),
-                    QStringLiteral("-out"), dir.filePath(name + QStringLiteral(".pem"))});
+                    QStringLiteral("/CN=Quorvel test authority ") + name, QStringLiteral("-keyout"),
+                    dir.filePath(name + QStringLiteral("-key.pem")), QStringLiteral("-out"),
+                    dir.filePath(name + QStringLiteral(".pem"))});
 }
 
 bool NgircdProcess::OpenSsl(const QStringList& arguments) {

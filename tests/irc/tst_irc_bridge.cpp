@@ -396,8 +396,8 @@ private slots:
         QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("kept")), QStringLiteral("0"));
         QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("too many")),
                  QStringLiteral("-1"));
-        QTRY_VERIFY(bridge->Transcript().contains(
-            QStringLiteral("*** Not sent: 1 lines already wait for the channel. The line: too many")));
+        QTRY_VERIFY(bridge->Transcript().contains(QStringLiteral(
+            "*** Not sent: 1 lines already wait for the channel. The line: too many")));
     }
 };
 

@@ -84,8 +84,7 @@ class tst_IrcWindow : public QObject {
         return bot;
     }
 
-    template <class Widget>
-    Widget* Find(const char* name) const {
+    template <class Widget> Widget* Find(const char* name) const {
         return window->findChild<Widget*>(QLatin1String(name));
     }
 
@@ -115,8 +114,9 @@ private slots:
         QVERIFY(server->Start());
         IrcBot& ann = AddBot(QStringLiteral("Ann"));
         Open();
-        QTRY_COMPARE_WITH_TIMEOUT(State(), QStringLiteral("Joined #quiz"), 10000);
-        QTRY_COMPARE(Items(Find<QListWidget>("nicks")), (QStringList{QStringLiteral("Ann"), kHost}));
+        QTRY_COMPARE_WITH_TIMEOUT(State(), QStringLiteral("joined #quiz"), 10000);
+        QTRY_COMPARE(Items(Find<QListWidget>("nicks")),
+                     (QStringList{QStringLiteral("Ann"), kHost}));
         IrcBot& bob = AddBot(QStringLiteral("Bob"));
         QTRY_COMPARE(Items(Find<QComboBox>("target")),
                      (QStringList{QStringLiteral("(the channel)"), QStringLiteral("Ann"),
@@ -136,10 +136,11 @@ private slots:
         QVERIFY(bob.TextsFrom(kHost, QStringLiteral("Ann")).isEmpty());
         // The window shows the text as the plug-in library reads it.
         QTRY_VERIFY(Text().contains(QStringLiteral("ESP to Bob: Got it")));
-        QCOMPARE(Text() + u'\n', bridge->Chat().ChatText().replace(QStringLiteral("\r\n"),
-                                                                   QStringLiteral("\n")));
+        QCOMPARE(Text() + u'\n',
+                 bridge->Chat().ChatText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         bob.Quit();
-        QTRY_COMPARE(Items(Find<QListWidget>("nicks")), (QStringList{QStringLiteral("Ann"), kHost}));
+        QTRY_COMPARE(Items(Find<QListWidget>("nicks")),
+                     (QStringList{QStringLiteral("Ann"), kHost}));
     }
 
     void tellsARefusal_data() {
@@ -152,11 +153,11 @@ private slots:
         QFETCH(bool, refusalBox);
         QVERIFY(server->Start(QStringLiteral("right")));
         Open(QStringLiteral("wrong"), refusalBox);
-        QTRY_VERIFY_WITH_TIMEOUT(State().startsWith(QStringLiteral("Refused, not trying again")),
-                                 10000);
-        QVERIFY(State().contains(QStringLiteral("Access denied: Bad password?")));
-        const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(
-            QStringLiteral("refusalBox"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            State(), QStringLiteral("refused (Access denied: Bad password?); not trying again"),
+            10000);
+        const QList<QMessageBox*> boxes =
+            window->findChildren<QMessageBox*>(QStringLiteral("refusalBox"));
         QCOMPARE(boxes.size(), refusalBox ? 1 : 0);
         if (refusalBox)
             QVERIFY(boxes[0]->text().contains(QStringLiteral("Access denied: Bad password?")));
@@ -181,8 +182,8 @@ private slots:
             QCOMPARE(closed, answer == QMessageBox::Yes);
             QCOMPARE(window->ClosedByHost(), answer == QMessageBox::Yes);
         }
-        QCOMPARE(answered, (QStringList{QStringLiteral("closeQuestion"),
-                                        QStringLiteral("closeQuestion")}));
+        QCOMPARE(answered,
+                 (QStringList{QStringLiteral("closeQuestion"), QStringLiteral("closeQuestion")}));
         plugin.abort();
         QTRY_COMPARE(bridge->PluginCount(), 0);
         window->show();

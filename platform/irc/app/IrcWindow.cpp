@@ -21,28 +21,6 @@ namespace {
 
 const QString kToChannel = QStringLiteral("(the channel)");
 
-QString InBrackets(const QString& text) {
-    return text.isEmpty() ? QString() : QStringLiteral(" (") + text + QLatin1Char(')');
-}
-
-QString StatusText(const wadapi::ClientStatus& status) {
-    using wadapi::ClientState;
-    switch (status.state) {
-    case ClientState::Connecting:
-        return QStringLiteral("Connecting to ") + status.detail;
-    case ClientState::Joined:
-        return QStringLiteral("Joined ") + status.detail;
-    case ClientState::Reconnecting:
-        return QStringLiteral("Reconnecting in %1 s").arg(status.seconds) +
-               InBrackets(status.detail);
-    case ClientState::Refused:
-        return QStringLiteral("Refused") + InBrackets(status.detail);
-    case ClientState::Failed:
-        return QStringLiteral("Refused, not trying again") + InBrackets(status.detail);
-    }
-    return {};
-}
-
 } // namespace
 
 IrcWindow::IrcWindow(IrcBridge& ircBridge, bool withRefusalBox, QWidget* parent)
@@ -133,7 +111,7 @@ void IrcWindow::SendTyped() {
 }
 
 void IrcWindow::ShowStatus(const wadapi::ClientStatus& status) {
-    state->setText(StatusText(status));
+    state->setText(wadapi::StatusText(status));
     state->setToolTip(state->text());
     if (status.state == wadapi::ClientState::Failed)
         TellRefusal(status.detail);

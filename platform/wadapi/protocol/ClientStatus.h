@@ -54,6 +54,27 @@ inline QString MaskSecret(QString text, const QString& secret) {
     return text;
 }
 
+// How the status reads to the host: "joined #quiz", "reconnecting in 4 s
+// (why)", "refused (why); not trying again".
+inline QString StatusText(const ClientStatus& status) {
+    const QString why = status.detail.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" (") + status.detail + QLatin1Char(')');
+    switch (status.state) {
+    case ClientState::Connecting:
+        return QStringLiteral("connecting to ") + status.detail;
+    case ClientState::Joined:
+        return QStringLiteral("joined ") + status.detail;
+    case ClientState::Reconnecting:
+        return QStringLiteral("reconnecting in %1 s").arg(status.seconds) + why;
+    case ClientState::Refused:
+        return QStringLiteral("refused") + why;
+    case ClientState::Failed:
+        return QStringLiteral("refused") + why + QStringLiteral("; not trying again");
+    }
+    return {};
+}
+
 // A line break in a server's text would end the line early.
 inline QString StatusLine(const QString& program, const ClientStatus& status) {
     QString line = program + QLatin1String(kStatusMarker) +
