@@ -466,7 +466,10 @@ private slots:
                 AnswerNextBox(answers.get(), &endBox);
                 Choose(again, "cmdQuit");
             });
-            FillIrcDialog(dialog, {1, {}, true, QStringLiteral("quiz"),
+            FillIrcDialog(dialog, {1,
+                                   {},
+                                   true,
+                                   QStringLiteral("quiz"),
                                    folder->filePath(QStringLiteral("none.pem"))});
         });
         QCOMPARE(game->Load(), GameHost::LoadResult::EndProgram);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include <memory>
@@ -60,5 +61,7 @@ int main(int argc, char** argv) {
         return Run(app, false);
     }
     QApplication app(argc, argv);
+    // The icon that the bridge's window shares with Quorvel.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID)));
     return Run(app, true);
 }
