@@ -167,7 +167,7 @@ private slots:
     void keepsTheQueueThroughALostConnection() {
         IrcTimings timings;
         timings.burst = 2;
-        timings.lineMs = 150;
+        timings.lineMs = 200;
         timings.reconnectFirstMs = 10;
         Open(timings);
         Welcome();

@@ -49,6 +49,10 @@ QByteArray Trailing(const QString& text) {
     return " :" + text.toUtf8();
 }
 
+QByteArray PrivmsgHead(const QString& target) {
+    return "PRIVMSG " + target.toUtf8() + " :";
+}
+
 } // namespace
 
 IrcSession::IrcSession(IrcLogin hostLogin, IrcTimings sessionTimings, ChatLog& chatLog,
@@ -233,7 +237,7 @@ void IrcSession::Write(const QByteArray& line) {
 }
 
 void IrcSession::SendNow(const OutgoingLine& line) {
-    Write("PRIVMSG " + line.target.toUtf8() + " :" + line.text);
+    Write(PrivmsgHead(line.target) + line.text);
     const QString shown = QString::fromUtf8(line.text);
     chat.Show(line.esp ? EspToLine(line.target, shown) : SaidLine(nick, shown));
 }
@@ -254,8 +258,7 @@ IrcSession::Posted IrcSession::Esp(const QString& to, const QString& text) {
 
 // IRC carries no empty message, so an empty line goes as a space.
 IrcSession::Posted IrcSession::Queue(const QString& target, const QString& text, bool esp) {
-    const QByteArray head = "PRIVMSG " + target.toUtf8() + " :";
-    const qsizetype room = kMaxMessageBytes - 2 - kRelayPrefixBytes - head.size();
+    const qsizetype room = kMaxMessageBytes - 2 - kRelayPrefixBytes - PrivmsgHead(target).size();
     std::vector<OutgoingLine> lines;
     for (const QByteArray& piece :
          SplitForSending(text.isEmpty() ? QStringLiteral(" ") : text, room))
