@@ -41,7 +41,7 @@ IrcWindow::IrcWindow(IrcBridge& ircBridge, bool withRefusalBox, QWidget* parent)
     splitter->addWidget(transcript);
     splitter->addWidget(nicks);
     splitter->setStretchFactor(0, 1);
-    splitter->setSizes({560, 200});
+    splitter->setSizes({380, 120});
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(splitter, 1);
