@@ -56,13 +56,10 @@ class tst_IrcSession : public QObject {
     void Open(IrcTimings timings = {}, const QString& saslAccount = {}) {
         server = std::make_unique<ScriptedServer>();
         chat = std::make_unique<ChatLog>(1 << 20);
-        const IrcLogin login{.server = QStringLiteral("127.0.0.1"),
-                             .port = server->server.serverPort(),
-                             .tls = false,
-                             .nick = QStringLiteral("QuizHost"),
-                             .channel = QStringLiteral("#quiz"),
-                             .password = QStringLiteral("s3cret"),
-                             .saslAccount = saslAccount};
+        const IrcLogin login{{QStringLiteral("127.0.0.1"), server->server.serverPort(), false,
+                              QStringLiteral("QuizHost"), QStringLiteral("#quiz"), saslAccount},
+                             {},
+                             QStringLiteral("s3cret")};
         session = std::make_unique<IrcSession>(login, timings, *chat);
         session->Start();
         QTRY_VERIFY(server->Got("NICK QuizHost"));

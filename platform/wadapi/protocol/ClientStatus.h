@@ -40,6 +40,18 @@ inline constexpr quint16 kIrcPlainPort = 6667;
 inline constexpr quint16 IrcUsualPort(bool tls) {
     return tls ? kIrcTlsPort : kIrcPlainPort;
 }
+// Where the host logs in on IRC and as whom, as the IRC dialog asks it and
+// the bridge's command line takes it.
+struct IrcAccount {
+    QString server{};
+    quint16 port = kIrcTlsPort;
+    bool tls = true;
+    QString nick{};
+    QString channel{};
+    // Empty: no SASL login, and a password is the server's.
+    QString saslAccount{};
+};
+
 // The first character of a channel's name.
 inline constexpr const char16_t* kIrcChannelPrefixes = u"#&+!";
 inline bool IsIrcChannelPrefix(QChar first) {
