@@ -41,7 +41,7 @@ ClientSetup::ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore,
         if (clients.HasStarted())
             return;
         window.ShowConnection(u"Not connected"_s);
-        Tell(EndedText(u"The chat client has ended: "_s + why));
+        Tell(EndedText(why));
     });
 }
 

@@ -528,9 +528,9 @@ private slots:
         room.terminate();
         QVERIFY(room.waitForFinished());
         QTRY_VERIFY(!box.isEmpty());
-        QVERIFY2(box.contains(QStringLiteral(
-                     "The chat client has ended: The chat client closed the connection.")),
+        QVERIFY2(box.contains(QStringLiteral("|The chat client closed the connection.")),
                  qPrintable(box));
+        QVERIFY(box.contains(QStringLiteral("The game stays as it is.")));
         QCOMPARE(Status(), QStringLiteral("Not connected"));
     }
 
