@@ -41,6 +41,7 @@ short ClientLink::Open(const SocketPlace& place, const QString& plugin,
         return -1;
     }
     connect(socket.get(), &QLocalSocket::readyRead, this, &ClientLink::ReadFrames);
+    connect(socket.get(), &QLocalSocket::disconnected, this, &ClientLink::OnClosedByClient);
     const QString status = Exchange(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
                                                 {QStringLiteral("plugin"), plugin}});
     Report(status);
@@ -98,7 +99,10 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
     if (!answer) {
         // A late status would answer the next request; a client that missed
         // its turn is dropped instead.
+        const bool closedByClient = !IsOpen();
         Close();
+        if (closedByClient)
+            TellClosed();
         return QStringLiteral("-1");
     }
     return *std::exchange(answer, std::nullopt);
@@ -119,14 +123,34 @@ void ClientLink::ReadFrames() {
     }
 }
 
+// What the client sent before it went is handed on first, then the word
+// that it went, which the program hears as soon as its event loop runs.
+void ClientLink::OnClosedByClient() {
+    ReadFrames();
+    TellClosed();
+}
+
+void ClientLink::TellClosed() {
+    IncomingFrame closed;
+    closed.kind = IncomingFrame::Kind::Notify;
+    closed.number = WADAPI_NOTIFY_LINK_CLOSED;
+    closed.text2 = QByteArrayLiteral("The chat client closed the connection.");
+    pending.push_back(std::move(closed));
+    ScheduleDelivery();
+}
+
 void ClientLink::Take(IncomingFrame frame) {
     switch (frame.kind) {
     case IncomingFrame::Kind::Status:
         if (awaitingStatus && !answer)
             answer = std::move(frame.status);
         break;
-    case IncomingFrame::Kind::Text:
     case IncomingFrame::Kind::Notify:
+        // Only the library says that the link closed.
+        if (frame.number == WADAPI_NOTIFY_LINK_CLOSED)
+            break;
+        [[fallthrough]];
+    case IncomingFrame::Kind::Text:
         pending.push_back(std::move(frame));
         ScheduleDelivery();
         break;

@@ -46,6 +46,8 @@ private:
     QString Exchange(const QJsonObject& frame);
     bool ConnectedToOwnUser(const QString& socketName);
     void ReadFrames();
+    void OnClosedByClient();
+    void TellClosed();
     void Take(IncomingFrame frame);
     void ScheduleDelivery();
     void DeliverPending();

@@ -15,6 +15,10 @@ extern "C" {
 #define WADAPI_EXPORT
 #endif
 
+/* NotifyCallback's number when the chat client closed the link without being
+   asked; text1 is empty and text2 says so. */
+#define WADAPI_NOTIFY_LINK_CLOSED (-1)
+
 typedef void (*WadapiStatusCallback)(const char* status);
 typedef void (*WadapiNotifyCallback)(const char* text1, short number, const char* text2);
 /* The chat text holds no byte of value 0 before its terminator (one that a

@@ -1,6 +1,6 @@
 #include "ChatClients.h"
 
-#include "SocketPlace.h"
+#include "wadapi/SocketPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,12 @@ bool IsServing(const QString& line) {
     return line.contains(QLatin1String(wadapi::kServingMarker));
 }
 
+QString RefusedText(const QString& reason) {
+    return u"Connecting to IRC failed, and the bridge does not try again: "_s + reason +
+           u"\r\n\r\nBefore a game starts, File > Connect to IRC... connects with other "
+           "settings."_s;
+}
+
 QStringList BridgeArguments(const IrcFields& irc) {
     QStringList arguments{u"--server"_s, irc.server, u"--port"_s,    QString::number(irc.port),
                           u"--nick"_s,   irc.nick,   u"--channel"_s, irc.channel};
@@ -25,6 +31,10 @@ QStringList BridgeArguments(const IrcFields& irc) {
         arguments << u"--no-tls"_s;
     if (!irc.saslAccount.isEmpty())
         arguments << u"--sasl-account"_s << irc.saslAccount;
+    if (!irc.caFile.isEmpty())
+        arguments << u"--tls-ca"_s << irc.caFile;
+    // Quorvel tells a refusal in a box of its own.
+    arguments << u"--no-refusal-box"_s;
     return arguments;
 }
 
@@ -76,6 +86,8 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
                          const QProcessEnvironment& environment, QString* error) {
     Stop();
     serving = false;
+    programName = program;
+    lastMessage.clear();
     if (const QString problem = wadapi::MakePrivateSocketFolder(); !problem.isEmpty()) {
         *error = problem;
         return false;
@@ -87,14 +99,17 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
         return false;
     }
     if (!child.WaitForLine(IsServing, programs.startTimeout)) {
-        const QString why = child.IsRunning() ? u"it did not open its socket in time"_s
-                                              : MaskSecret(child.LastError(), secret);
+        const QString why =
+            child.IsRunning()
+                ? u"it did not open its socket in time"_s
+                : MaskSecret(lastMessage.isEmpty() ? child.LastError() : lastMessage, secret);
         child.Stop();
         *error = program + u" did not start: "_s + why;
         return false;
     }
     qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
     serving = true;
+    started = true;
     return true;
 }
 
@@ -103,17 +118,25 @@ void ChatClients::Stop() {
 }
 
 void ChatClients::OnLine(const QString& line) {
-    if (const std::optional<wadapi::ClientStatus> reported = wadapi::ParseStatusLine(line)) {
-        status.Take(*reported);
-        emit statusChanged(MaskSecret(status.Text(), secret));
+    const std::optional<wadapi::ClientStatus> reported = wadapi::ParseStatusLine(line);
+    if (!reported) {
+        // The client's own words bear its name; the toolkit's warnings do not.
+        if (line.startsWith(programName + u": "_s) && !IsServing(line))
+            lastMessage = line.mid(programName.size() + 2);
+        return;
     }
+    status.Take(*reported);
+    emit statusChanged(MaskSecret(status.Text(), secret));
+    if (reported->state == wadapi::ClientState::Failed)
+        emit refused(MaskSecret(RefusedText(reported->detail), secret));
 }
 
 void ChatClients::OnEnded() {
     if (!serving)
         return;
     serving = false;
-    const QString why = MaskSecret(child.LastError(), secret);
+    const QString why =
+        MaskSecret(lastMessage.isEmpty() ? child.HowItEnded() : lastMessage, secret);
     emit statusChanged(u"Not connected"_s);
     emit ended(shownName + u" has ended"_s + (why.isEmpty() ? u"."_s : u": "_s + why));
 }

@@ -38,6 +38,9 @@ public:
     // The link must be closed first.
     void Stop();
     bool IsRunning() const { return child.IsRunning(); }
+    // A client of Quorvel's own served the link at some time: its end is
+    // told by ended().
+    bool HasStarted() const { return started; }
     qint64 ProcessId() const { return child.ProcessId(); }
     // The socket of Quorvel's own clients.
     static QString OwnSocketName();
@@ -47,6 +50,8 @@ signals:
     void statusChanged(const QString& status);
     // The client ended by itself; the message says which, and why.
     void ended(const QString& message);
+    // The bridge gave up on a refusal that trying again cannot mend.
+    void refused(const QString& message);
 
 private:
     bool Launch(const QString& program, QStringList arguments,
@@ -60,9 +65,13 @@ private:
     QString shownName;
     // Masked wherever the bridge's words reach the host.
     QString secret;
+    // The client's last line for a person: why it ended, if it says.
+    QString programName;
+    QString lastMessage;
     // A client that ends before it serves is the launch's failure, told once
     // by the launch, not an end.
     bool serving = false;
+    bool started = false;
 };
 
 } // namespace quorvel

@@ -47,6 +47,14 @@ qint64 ChildProcess::ProcessId() const {
     return process.processId();
 }
 
+QString ChildProcess::HowItEnded() const {
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("it stopped on a signal or crashed");
+    if (process.exitCode() == 0)
+        return QStringLiteral("it was closed");
+    return QStringLiteral("it ended with the exit code %1").arg(process.exitCode());
+}
+
 void ChildProcess::ReadErrors() {
     partialLine += process.readAllStandardError();
     qsizetype end = 0;

@@ -42,6 +42,8 @@ public:
     void Stop();
     // The last line of standard error, or why the program did not run.
     const QString& LastError() const { return lastError; }
+    // How an ended child ended, for a child that said nothing of it.
+    QString HowItEnded() const;
 
 signals:
     void lineWritten(const QString& line);

@@ -21,6 +21,8 @@ struct Key {
     QStringView written;
     std::function<QString(const ConnectRecord&)> value;
     std::function<void(ConnectRecord&, const QString&)> read;
+    // Written only when it holds a value, so that a file without it reads as before.
+    bool optional = false;
 };
 
 QString ChoiceWord(ConnectChoice choice) {
@@ -40,8 +42,8 @@ void ReadPort(ConnectRecord& record, const QString& text) {
 }
 
 // Written in this order; read in any order and any letter case.
-const std::array<Key, 8>& Keys() {
-    static const std::array<Key, 8> keys{{
+const std::array<Key, 9>& Keys() {
+    static const std::array<Key, 9> keys{{
         {u"Last", [](const ConnectRecord& r) { return ChoiceWord(r.lastChoice); },
          [](ConnectRecord& r, const QString& v) {
              r.lastChoice = BeginsWith(v, u"irc") ? ConnectChoice::Irc : ConnectChoice::Room;
@@ -57,6 +59,8 @@ const std::array<Key, 8>& Keys() {
          [](ConnectRecord& r, const QString& v) { r.irc.channel = v; }},
         {u"Account", [](const ConnectRecord& r) { return r.irc.saslAccount; },
          [](ConnectRecord& r, const QString& v) { r.irc.saslAccount = v; }},
+        {u"CAFile", [](const ConnectRecord& r) { return r.irc.caFile; },
+         [](ConnectRecord& r, const QString& v) { r.irc.caFile = v; }, true},
         {u"Remember", [](const ConnectRecord& r) { return TrueFalseText(r.rememberPassword); },
          [](ConnectRecord& r, const QString& v) { r.rememberPassword = ReadFlag(v, false); }},
     }};
@@ -98,8 +102,11 @@ FileOutcome WriteConnectFile(const QString& programFolder, const ConnectRecord& 
     const QString path = ConnectFilePath(programFolder);
     return SaveLines(path, QFileInfo(path).fileName(), [&record](LineWriter& out) {
         out.WriteLine(u"[Connect]");
-        for (const Key& key : Keys())
-            out.WriteLine(QString(key.written + u'=' + key.value(record)));
+        for (const Key& key : Keys()) {
+            const QString value = key.value(record);
+            if (!key.optional || !value.isEmpty())
+                out.WriteLine(QString(key.written + u'=' + value));
+        }
         out.WriteLine(u"");
     });
 }

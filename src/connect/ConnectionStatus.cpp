@@ -6,24 +6,7 @@ namespace quorvel {
 namespace {
 
 using wadapi::ClientState;
-
-QString InBrackets(const QString& text) {
-    return text.isEmpty() ? QString() : u" ("_s + text + u')';
-}
-
-QString StateText(const wadapi::ClientStatus& status) {
-    switch (status.state) {
-    case ClientState::Connecting:
-        return u"connecting to "_s + status.detail;
-    case ClientState::Joined:
-        return u"joined "_s + status.detail;
-    case ClientState::Reconnecting:
-        return u"reconnecting in %1 s"_s.arg(status.seconds) + InBrackets(status.detail);
-    case ClientState::Refused:
-        return u"refused"_s + InBrackets(status.detail);
-    }
-    return {};
-}
+using wadapi::StatusText;
 
 } // namespace
 
@@ -31,13 +14,14 @@ void ConnectionStatus::Take(const wadapi::ClientStatus& status) {
     current = status;
     if (status.state == ClientState::Joined)
         refusal.clear();
-    else if (status.state == ClientState::Refused)
-        refusal = StateText(status);
+    else if (status.state == ClientState::Refused || status.state == ClientState::Failed)
+        refusal = StatusText(status);
 }
 
 QString ConnectionStatus::Text() const {
-    const bool keepsRefusal = !refusal.isEmpty() && current.state != ClientState::Refused;
-    return u"IRC: "_s + (keepsRefusal ? refusal + u"; "_s : QString()) + StateText(current);
+    const bool keepsRefusal = !refusal.isEmpty() && current.state != ClientState::Refused &&
+                              current.state != ClientState::Failed;
+    return u"IRC: "_s + (keepsRefusal ? refusal + u"; "_s : QString()) + StatusText(current);
 }
 
 } // namespace quorvel

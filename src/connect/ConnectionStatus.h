@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClientStatus.h"
+#include "wadapi/ClientStatus.h"
 
 #include <QString>
 

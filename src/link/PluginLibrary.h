@@ -14,6 +14,9 @@ public:
     virtual void NotifyCallback(const QByteArray& text1, qint16 number,
                                 const QByteArray& text2) = 0;
     virtual void TextCallback(const QByteArray& text) = 0;
+    // The library's word, through the notify callback, that the client
+    // closed the link without being asked.
+    virtual void LinkClosed(const QByteArray&) {}
 };
 
 // The five operations of the chat client's plug-in library that the program

@@ -96,6 +96,11 @@ void WApi::StatusCallback(const QByteArray& status) {
 
 void WApi::NotifyCallback(const QByteArray&, qint16, const QByteArray&) {}
 
+void WApi::LinkClosed(const QByteArray& why) {
+    if (closedNotice)
+        closedNotice(FromWindows1252(why));
+}
+
 // Each byte becomes one character, so the text is trimmed before it is widened.
 void WApi::TextCallback(const QByteArray& text) {
     chatText = FromWindows1252(TrimChatText(text));

@@ -44,10 +44,13 @@ public:
     void SetCaptureTimeout(std::chrono::milliseconds timeout) { captureTimeout = timeout; }
     // Tells the host, without a modal box, that a request failed.
     void SetNotice(Notice notice) { failureNotice = std::move(notice); }
+    // Tells the host that the client closed the link without being asked.
+    void SetClosedNotice(Notice notice) { closedNotice = std::move(notice); }
 
     void StatusCallback(const QByteArray& status) override;
     void NotifyCallback(const QByteArray& text1, qint16 number, const QByteArray& text2) override;
     void TextCallback(const QByteArray& text) override;
+    void LinkClosed(const QByteArray& why) override;
 
     static QByteArrayView TrimChatText(QByteArrayView text);
     static QString CurrentExecutableName();
@@ -60,6 +63,7 @@ private:
     PluginLibrary& library;
     NameSource executableName;
     Notice failureNotice;
+    Notice closedNotice;
     std::chrono::milliseconds captureTimeout = kDefaultCaptureTimeout;
     // The client's reply to the last request, and the text it last delivered.
     QString lastStatus;

@@ -13,7 +13,11 @@ void OnStatus(const char* status) {
 }
 
 void OnNotify(const char* text1, short number, const char* text2) {
-    if (receiver)
+    if (!receiver)
+        return;
+    if (number == WADAPI_NOTIFY_LINK_CLOSED)
+        receiver->LinkClosed(QByteArray(text2));
+    else
         receiver->NotifyCallback(QByteArray(text1), number, QByteArray(text2));
 }
 

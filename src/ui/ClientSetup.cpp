@@ -34,6 +34,19 @@ ClientSetup::ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore,
     QObject::connect(&clients, &ChatClients::statusChanged, &window, &frmQuorvel::ShowConnection);
     QObject::connect(&clients, &ChatClients::ended, &window,
                      [this](const QString& message) { Tell(EndedText(message)); });
+    QObject::connect(&clients, &ChatClients::refused, &window,
+                     [this](const QString& message) { Tell(message); });
+    // A client of Quorvel's own is told by its end, with its reason.
+    link.SetClosedNotice([this](const QString& why) {
+        if (clients.HasStarted())
+            return;
+        window.ShowConnection(u"Not connected"_s);
+        Tell(EndedText(why));
+    });
+}
+
+ClientSetup::~ClientSetup() {
+    link.SetClosedNotice({});
 }
 
 // The command line's choice counts once; should it fail, the window asks.

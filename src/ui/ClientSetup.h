@@ -24,6 +24,9 @@ class ClientSetup {
 public:
     ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore, QString programFolder,
                 WApi& hostLink, frmQuorvel& mainWindow, ConnectChoice noClientChoice);
+    ~ClientSetup();
+    ClientSetup(const ClientSetup&) = delete;
+    ClientSetup& operator=(const ClientSetup&) = delete;
 
     // For the load step when no chat client answers: true once one of
     // Quorvel's own serves, false when the host quits.

@@ -15,7 +15,7 @@ namespace {
 // A channel typed without its prefix is meant as a "#" channel.
 QString ChannelName(const QString& typed) {
     const QString name = typed.trimmed();
-    if (name.isEmpty() || u"#&+!"_s.contains(name.front()))
+    if (name.isEmpty() || wadapi::IsIrcChannelPrefix(name.front()))
         return name;
     return u'#' + name;
 }
@@ -37,6 +37,10 @@ frmIrc::frmIrc(const IrcRequest& shown, QWidget* parent) : QDialog(parent) {
     tls->setObjectName(u"chkTls"_s);
     tls->setChecked(fields.tls);
     form->addRow(QString(), tls);
+    caFile = AddLine("txtCaFile", u"Server's C&A file:"_s, fields.caFile);
+    caFile->setPlaceholderText(u"optional: the PEM file of a server's own authority"_s);
+    caFile->setToolTip(u"For a server whose certificate is signed by an authority of its own: "
+                       "the authority's certificate, trusted besides the system's."_s);
     nick = AddLine("txtNick", u"&Nick:"_s, fields.nick);
     channel = AddLine("txtChannel", u"&Channel:"_s, fields.channel);
     channel->setPlaceholderText(u"#quiz"_s);
@@ -72,8 +76,8 @@ QLineEdit* frmIrc::AddLine(const char* name, const QString& label, const QString
 
 // The port follows TLS while it is the other one's usual port.
 void frmIrc::OnTlsToggled(bool on) {
-    if (port->value() == (on ? kIrcPlainPort : kIrcTlsPort))
-        port->setValue(on ? kIrcTlsPort : kIrcPlainPort);
+    if (port->value() == wadapi::IrcUsualPort(!on))
+        port->setValue(wadapi::IrcUsualPort(on));
 }
 
 void frmIrc::UpdateConnectButton() {
@@ -84,7 +88,8 @@ void frmIrc::UpdateConnectButton() {
 
 IrcRequest frmIrc::Request() const {
     return {{server->text().trimmed(), quint16(port->value()), tls->isChecked(),
-             nick->text().trimmed(), ChannelName(channel->text()), account->text().trimmed()},
+             nick->text().trimmed(), ChannelName(channel->text()), account->text().trimmed(),
+             caFile->text().trimmed()},
             password->text(),
             remember->isChecked()};
 }

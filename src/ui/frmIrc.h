@@ -20,8 +20,8 @@ struct IrcRequest {
     bool remember = false;
 };
 
-// "Connect to IRC": the server, port, TLS, nick, channel, an optional SASL
-// account and the password, which is never shown.
+// "Connect to IRC": the server, port, TLS, the server's own CA file, nick,
+// channel, an optional SASL account and the password, which is never shown.
 class frmIrc : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +39,7 @@ private:
     QLineEdit* server = nullptr;
     QSpinBox* port = nullptr;
     QCheckBox* tls = nullptr;
+    QLineEdit* caFile = nullptr;
     QLineEdit* nick = nullptr;
     QLineEdit* channel = nullptr;
     QLineEdit* account = nullptr;

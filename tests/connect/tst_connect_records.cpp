@@ -53,6 +53,16 @@ private slots:
         QVERIFY(read.rememberPassword);
     }
 
+    void keepsTheServersCaFile() {
+        QTemporaryDir folder;
+        ConnectRecord record;
+        record.irc.caFile = QStringLiteral("/home/host/quiz-ca.pem");
+        QVERIFY(!WriteConnectFile(folder.path(), record).IsError());
+        QVERIFY(FileBytes(ConnectFilePath(folder.path()))
+                    .contains("\r\nAccount=\r\nCAFile=/home/host/quiz-ca.pem\r\nRemember="));
+        QCOMPARE(ReadConnectFile(folder.path()).irc.caFile, record.irc.caFile);
+    }
+
     void readsAHandMadeFileAndKeepsDefaultsForTheRest() {
         QTemporaryDir folder;
         QFile file(ConnectFilePath(folder.path()));
@@ -63,7 +73,7 @@ private slots:
         const ConnectRecord read = ReadConnectFile(folder.path());
         QCOMPARE(read.irc.server, QStringLiteral("irc.libera.chat"));
         QVERIFY(!read.irc.tls);
-        QCOMPARE(read.irc.port, kIrcTlsPort);
+        QCOMPARE(read.irc.port, wadapi::kIrcTlsPort);
         QCOMPARE(read.irc.saslAccount, QStringLiteral("Qm\u00e9"));
         QCOMPARE(read.lastChoice, ConnectChoice::Room);
         QVERIFY(!read.rememberPassword);
@@ -90,6 +100,11 @@ private slots:
             << QStringList{connect, refused, lost}
             << QStringLiteral("IRC: refused (Password incorrect); reconnecting in 2 s (the "
                               "server closed it)");
+        QTest::newRow("given up")
+            << QStringList{connect, refused,
+                           QStringLiteral(
+                               "quorvel-irc: status failed Access denied: Bad password?")}
+            << QStringLiteral("IRC: refused (Access denied: Bad password?); not trying again");
         QTest::newRow("until joined")
             << QStringList{refused, lost, connect, joined} << QStringLiteral("IRC: joined #quiz");
         QTest::newRow("not a status line")
@@ -120,6 +135,8 @@ private slots:
         QTest::newRow("a line break in the reason")
             << int(ClientState::Refused) << QStringLiteral("bad\r\nthing") << 0
             << QStringLiteral("b: status refused bad  thing");
+        QTest::newRow("given up") << int(ClientState::Failed) << QStringLiteral("Bad password?")
+                                  << 0 << QStringLiteral("b: status failed Bad password?");
     }
 
     void writesAndReadsStatusLines() {

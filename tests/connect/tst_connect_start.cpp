@@ -23,6 +23,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -70,6 +71,7 @@ struct IrcAnswer {
     QString password;
     bool tls = false;
     QString channel = QStringLiteral("quiz");
+    QString caFile = {};
 };
 
 void FillIrcDialog(frmIrc* dialog, const IrcAnswer& answer) {
@@ -79,6 +81,7 @@ void FillIrcDialog(frmIrc* dialog, const IrcAnswer& answer) {
     dialog->findChild<QSpinBox*>(QStringLiteral("txtPort"))->setValue(answer.port);
     dialog->findChild<QLineEdit*>(QStringLiteral("txtNick"))->setText(kHost);
     dialog->findChild<QLineEdit*>(QStringLiteral("txtChannel"))->setText(answer.channel);
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtCaFile"))->setText(answer.caFile);
     dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(answer.password);
     dialog->findChild<QCheckBox*>(QStringLiteral("chkRemember"))->setChecked(true);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdConnect")),
@@ -349,39 +352,67 @@ private slots:
         QVERIFY(box.contains(QStringLiteral("10001")));
     }
 
+    // The bridge's refusal is told once, in the status line and a box, with
+    // the server's reason; the bridge does not try again.
+    void RefusedOnce(const QString& reason) {
+        QString box;
+        AnswerNextBox(answers.get(), &box);
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isEmpty(), 10000);
+        QVERIFY2(box.contains(reason), qPrintable(box));
+        QVERIFY2(Status().startsWith(QStringLiteral("IRC: refused (") + reason),
+                 qPrintable(Status()));
+        QVERIFY(Status().endsWith(QStringLiteral("; not trying again")));
+        QString second;
+        AnswerNextBox(answers.get(), &second);
+        // A few of the bridge's 20 ms to 200 ms waits.
+        QTest::qWait(300);
+        QCOMPARE(second, QString());
+        QVERIFY(!shownStatuses.join(u'\n').contains(QStringLiteral("reconnecting")));
+        QVERIFY(!shownStatuses.join(u'\n').contains(QStringLiteral("joined")));
+    }
+
     void showsARefusalWithoutThePassword() {
         StartServer(QStringLiteral("right"));
         QVERIFY(!QTest::currentTestFailed());
         Build();
         ChooseIrc({server->Port(), kPassword});
         LoadRunning();
-        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("IRC: refused (Access denied")),
-                                 10000);
-        QTRY_VERIFY(Status().contains(QStringLiteral("; reconnecting in ")));
+        RefusedOnce(QStringLiteral("Access denied: Bad password?"));
         QVERIFY(!shownStatuses.join(u'\n').contains(kPassword));
-        QVERIFY(!shownStatuses.join(u'\n').contains(QStringLiteral("joined")));
     }
 
-    // TLS is on in the dialog at first, and a certificate that the system
-    // does not trust keeps the host out.
+    // TLS is on in the dialog at first. The server's certificate is signed
+    // by an authority of its own: the CA file of the dialog, kept in the
+    // connect file, lets the host in; without it the server is refused.
+    void checksTheServersCertificate_data() {
+        QTest::addColumn<bool>("withAuthority");
+        QTest::newRow("the server's authority") << true;
+        QTest::newRow("the system's only") << false;
+    }
+
     void checksTheServersCertificate() {
+        QFETCH(bool, withAuthority);
         server = std::make_unique<NgircdProcess>();
         QVERIFY2(server->OfferTls(), "openssl could not make a certificate");
         QVERIFY(server->Start());
         Build();
         bool tlsAtFirst = false;
+        const QString authority = withAuthority ? server->AuthorityPath() : QString();
         AnswerModal<frmConnect>(answers.get(),
                                 [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
         AnswerModal<frmIrc>(answers.get(), [&](frmIrc* dialog) {
             tlsAtFirst = dialog->Request().fields.tls;
-            FillIrcDialog(dialog, {server->TlsPort(), {}, true});
+            FillIrcDialog(dialog, {server->TlsPort(), {}, true, QStringLiteral("quiz"), authority});
         });
         LoadRunning();
         QVERIFY(tlsAtFirst);
-        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("IRC: reconnecting in ")),
-                                 10000);
+        QCOMPARE(ReadConnectFile(folder->path()).irc.caFile, authority);
+        if (withAuthority) {
+            QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral("IRC: joined #quiz"), 10000);
+            return;
+        }
+        RefusedOnce(QStringLiteral("TLS: "));
         QVERIFY2(Status().contains(QStringLiteral("certificate")), qPrintable(Status()));
-        QVERIFY(!shownStatuses.join(u'\n').contains(QStringLiteral("joined")));
     }
 
     // The room goes, after the link, before the bridge comes: never two.
@@ -441,6 +472,88 @@ private slots:
         });
         window->findChild<QAction*>(QStringLiteral("mnuConnectIrc"))->trigger();
         QVERIFY2(box.contains(QStringLiteral("still kept")), qPrintable(box));
+    }
+
+    // A CA file that the bridge cannot read is told in the bridge's own
+    // words, and the window asks again.
+    void tellsWhyTheBridgeDidNotStart() {
+        Build();
+        QString box;
+        QString endBox;
+        AnswerModal<frmConnect>(answers.get(),
+                                [](frmConnect* connect) { Choose(connect, "cmdIrc"); });
+        AnswerModal<frmIrc>(answers.get(), [&](frmIrc* dialog) {
+            AnswerNextBox(answers.get(), &box);
+            AnswerModal<frmConnect>(answers.get(), [&](frmConnect* again) {
+                AnswerNextBox(answers.get(), &endBox);
+                Choose(again, "cmdQuit");
+            });
+            FillIrcDialog(dialog, {1,
+                                   {},
+                                   true,
+                                   QStringLiteral("quiz"),
+                                   folder->filePath(QStringLiteral("none.pem"))});
+        });
+        QCOMPARE(game->Load(), GameHost::LoadResult::EndProgram);
+        QVERIFY2(box.contains(QStringLiteral(
+                     "quorvel-irc did not start: --tls-ca needs a PEM file of certificates.")),
+                 qPrintable(box));
+        QVERIFY(endBox.contains(QStringLiteral("10001")));
+    }
+
+    // The box says why the room ended, never the line it served with.
+    void tellsWhyItsOwnRoomEnded_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("killed") << int(SIGKILL)
+                                << QStringLiteral("it stopped on a signal or crashed");
+        QTest::newRow("asked to end") << int(SIGTERM) << QStringLiteral("it was closed");
+    }
+
+    void tellsWhyItsOwnRoomEnded() {
+        QFETCH(int, signal);
+        QFETCH(QString, reason);
+        Build(ConnectChoice::Room);
+        LoadRunning();
+        QString box;
+        AnswerNextBox(answers.get(), &box);
+        kill(pid_t(clients->ProcessId()), signal);
+        QTRY_VERIFY(!box.isEmpty());
+        QVERIFY2(box.contains(QStringLiteral("The rehearsal room has ended: ") + reason),
+                 qPrintable(box));
+        QVERIFY(!box.contains(QStringLiteral("serving")));
+        QString second;
+        AnswerNextBox(answers.get(), &second);
+        QTest::qWait(100);
+        QCOMPARE(second, QString());
+    }
+
+    // A room that the host started without Quorvel is told as soon as it
+    // closes, as one that Quorvel started.
+    void tellsAtOnceThatAHandStartedRoomClosed() {
+        const QString socket = runtime.filePath(QStringLiteral("by-hand.socket"));
+        QProcess room;
+        room.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-room"));
+        room.setArguments({QStringLiteral("--headless"), QStringLiteral("--bots"),
+                           QStringLiteral("0"), QStringLiteral("--socket"), socket});
+        room.setStandardOutputFile(QProcess::nullDevice());
+        room.start();
+        QVERIFY(room.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY((said += room.readAllStandardError()).contains("serving"));
+        qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
+        Build();
+        LoadRunning();
+        QVERIFY(!clients->HasStarted());
+        QString box;
+        AnswerNextBox(answers.get(), &box);
+        room.terminate();
+        QVERIFY(room.waitForFinished());
+        QTRY_VERIFY(!box.isEmpty());
+        QVERIFY2(box.contains(QStringLiteral("|The chat client closed the connection.")),
+                 qPrintable(box));
+        QVERIFY(box.contains(QStringLiteral("The game stays as it is.")));
+        QCOMPARE(Status(), QStringLiteral("Not connected"));
     }
 
     // The host hears once that the room has gone; the game stays, and after

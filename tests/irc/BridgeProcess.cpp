@@ -20,6 +20,7 @@ BridgeProcess::~BridgeProcess() {
 
 bool BridgeProcess::Start(quint16 port, const QString& nick, const QStringList& extra,
                           const QString& password) {
+    serverPort = port;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QUORVEL_IRC_PASSWORD"));
     if (!password.isEmpty())
@@ -35,6 +36,7 @@ bool BridgeProcess::Start(quint16 port, const QString& nick, const QStringList& 
         QStringLiteral("--burst"),        QStringLiteral("100"),
         QStringLiteral("--line-ms"),      QStringLiteral("1"),
         QStringLiteral("--reconnect-ms"), QStringLiteral("20:200"),
+        QStringLiteral("--no-window"),
     };
     if (plain)
         arguments << QStringLiteral("--no-tls");

@@ -22,6 +22,8 @@ public:
     bool Start(quint16 port, const QString& nick, const QStringList& extra = {},
                const QString& password = {});
     void Stop();
+    // The server's port it was started for.
+    quint16 Port() const { return serverPort; }
 
     QString SocketPath() const { return dir.filePath(QStringLiteral("irc.sock")); }
     QString Transcript() const;
@@ -33,6 +35,7 @@ private:
     QProcess process;
     QByteArray diagnostics;
     bool plain = true;
+    quint16 serverPort = 0;
 };
 
 // The plug-in's side of the socket, frame by frame.

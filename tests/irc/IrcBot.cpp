@@ -31,9 +31,14 @@ bool IrcBot::LogIn(quint16 port, const QString& password) {
     return WaitForLine(" 001 ");
 }
 
-bool IrcBot::Join(const QString& channel) {
-    SendRaw("JOIN " + channel.toUtf8());
+bool IrcBot::Join(const QString& channel, const QByteArray& key) {
+    SendRaw("JOIN " + channel.toUtf8() + (key.isEmpty() ? QByteArray() : ' ' + key));
     return WaitForLine(" 366 ");
+}
+
+bool IrcBot::BecomeOperator(const QByteArray& name, const QByteArray& password) {
+    SendRaw("OPER " + name + ' ' + password);
+    return WaitForLine(" 381 ");
 }
 
 void IrcBot::Say(const QString& target, const QByteArray& text) {

@@ -23,7 +23,9 @@ public:
     // True once the server has welcomed the bot.
     bool LogIn(quint16 port, const QString& password = {});
     // True once the server has confirmed the join.
-    bool Join(const QString& channel);
+    bool Join(const QString& channel, const QByteArray& key = {});
+    // True once the server has made the bot an IRC operator.
+    bool BecomeOperator(const QByteArray& name, const QByteArray& password);
     void Say(const QString& target, const QByteArray& text);
     void SendRaw(const QByteArray& line);
     void Quit();

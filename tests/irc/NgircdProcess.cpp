@@ -76,6 +76,10 @@ void NgircdProcess::WriteConfig(const QString& password) {
             "PAM = no\n"
             "Ident = no\n"
             "DNS = no\n";
+    if (lockedChannel)
+        text += QByteArray("OperCanUseMode = yes\n[Operator]\nName = ") + kOperator +
+                "\nPassword = " + kOperator +
+                "\n[Channel]\nName = #quiz\nModes = +Pk\nKey = " + kChannelKey + "\n";
     if (tls)
         text += "[SSL]\nCertFile = " + CertificatePath().toUtf8() +
                 "\nKeyFile = " + dir.filePath(QStringLiteral("key.pem")).toUtf8() +
@@ -84,19 +88,40 @@ void NgircdProcess::WriteConfig(const QString& password) {
 }
 
 bool NgircdProcess::OfferTls() {
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+    const QString request = dir.filePath(QStringLiteral("server.csr"));
+    tls = MakeAuthority(QStringLiteral("ca")) && MakeAuthority(QStringLiteral("other-ca")) &&
+          OpenSsl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"),
                    QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                   CertificatePath()});
-    tls = openssl.waitForFinished(kStartTimeoutMs) &&
-          openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), dir.filePath(QStringLiteral("key.pem")),
+                   QStringLiteral("-out"), request}) &&
+          OpenSsl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), request,
+                   QStringLiteral("-CA"), AuthorityPath(), QStringLiteral("-CAkey"),
+                   dir.filePath(QStringLiteral("ca-key.pem")), QStringLiteral("-CAcreateserial"),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-copy_extensions"),
+                   QStringLiteral("copy"), QStringLiteral("-out"), CertificatePath()});
     return tls;
+}
+
+bool NgircdProcess::MakeAuthority(const QString& name) {
+    return OpenSsl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                    QStringLiteral("/CN=Quorvel test authority ") + name, QStringLiteral("-keyout"),
+                    dir.filePath(name + QStringLiteral("-key.pem")), QStringLiteral("-out"),
+                    dir.filePath(name + QStringLiteral(".pem"))});
+}
+
+bool NgircdProcess::OpenSsl(const QStringList& arguments) {
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"), arguments);
+    return openssl.waitForFinished(kStartTimeoutMs) &&
+           openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
 }
 
 // Ready once it says so; a port that another program holds ends it at once.

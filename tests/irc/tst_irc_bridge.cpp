@@ -4,6 +4,8 @@
 
 #include "ClientStatus.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -221,12 +223,13 @@ private slots:
         StartAll();
         QVERIFY(!QTest::currentTestFailed());
         server->Stop();
-        QTRY_COMPARE(plugin->Communicate(0, QString(), QStringLiteral("anyone?")),
-                     QStringLiteral("-1"));
+        QTRY_VERIFY(Statuses().last().startsWith(QStringLiteral("reconnecting ")));
+        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("anyone?")), QStringLiteral("0"));
         QCOMPARE(plugin->Request({{QStringLiteral("op"), QStringLiteral("getalltext")}}),
                  QStringLiteral("-1"));
         QVERIFY(server->Start());
         QTRY_VERIFY_WITH_TIMEOUT(InChannel(), 10000);
+        QTRY_VERIFY(ChatLines().contains(kHost + QStringLiteral(": anyone?")));
         QVERIFY(
             bridge->Transcript().contains(QStringLiteral("*** Lost the connection to 127.0.0.1")));
         IrcBot& ann = AddBot(QStringLiteral("Ann"));
@@ -284,45 +287,117 @@ private slots:
         QVERIFY(!bridge->Diagnostics().contains(password.toUtf8()));
     }
 
+    // A refusal that trying again cannot mend is told once and ends the tries:
+    // a few of the bridge's 20 ms to 200 ms waits later it has not come back.
+    void EndsTheTries(const QString& failedAs) {
+        QTRY_VERIFY_WITH_TIMEOUT(Statuses().last().startsWith(failedAs), 10000);
+        const QString failed = Statuses().last();
+        QTest::qWait(300);
+        const QString connecting =
+            QStringLiteral("connecting 127.0.0.1 port %1").arg(bridge->Port());
+        QCOMPARE(Statuses(), (QStringList{connecting, failed}));
+        QVERIFY(bridge->Transcript().contains(QStringLiteral(" Not trying again.")));
+        QVERIFY(!bridge->Transcript().contains(QStringLiteral("*** Lost the connection")));
+        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("hi")), QStringLiteral("-1"));
+    }
+
+    // The server's certificate is signed by an authority of its own: trusted
+    // where the bridge is given that authority's file, else refused for good.
     void checksTheServersCertificate_data() {
+        QTest::addColumn<QString>("authority");
         QTest::addColumn<bool>("trusted");
-        QTest::newRow("trusted") << true;
-        QTest::newRow("not trusted") << false;
+        QTest::newRow("its own authority") << QStringLiteral("ca.pem") << true;
+        QTest::newRow("another authority") << QStringLiteral("other-ca.pem") << false;
+        QTest::newRow("the system's only") << QString() << false;
     }
 
     void checksTheServersCertificate() {
+        QFETCH(QString, authority);
         QFETCH(bool, trusted);
         server = std::make_unique<NgircdProcess>();
         QVERIFY2(server->OfferTls(), "openssl could not make a certificate");
         QVERIFY(server->Start());
         bridge = std::make_unique<BridgeProcess>();
         bridge->UseTls();
-        const QStringList trust{QStringLiteral("--tls-ca"), server->CertificatePath()};
-        QVERIFY(bridge->Start(server->TlsPort(), kHost, trusted ? trust : QStringList()));
+        const QString file = QFileInfo(server->AuthorityPath()).dir().filePath(authority);
+        QVERIFY(bridge->Start(server->TlsPort(), kHost,
+                              authority.isEmpty() ? QStringList()
+                                                  : QStringList{QStringLiteral("--tls-ca"), file}));
         plugin = std::make_unique<PluginClient>();
         QVERIFY(plugin->Open(bridge->SocketPath()));
         if (trusted) {
             QTRY_VERIFY_WITH_TIMEOUT(InChannel(), 10000);
             return;
         }
-        QTRY_VERIFY(bridge->Transcript().contains(QStringLiteral("*** TLS: ")));
-        QVERIFY(bridge->Transcript().contains(QStringLiteral("*** Lost the connection")));
-        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("hi")), QStringLiteral("-1"));
+        EndsTheTries(QStringLiteral("failed TLS: "));
+        QVERIFY(bridge->Transcript().contains(QStringLiteral("*** TLS: ")));
     }
 
-    void saysWhenThePasswordIsRefused() {
+    void endsTheTriesWhenThePasswordIsRefused() {
         StartServer(QStringLiteral("right"));
         QVERIFY(!QTest::currentTestFailed());
         StartBridge({}, QStringLiteral("wrong-one"));
         QVERIFY(!QTest::currentTestFailed());
-        QTRY_VERIFY(bridge->Transcript().contains(QStringLiteral("*** Lost the connection")));
+        EndsTheTries(QStringLiteral("failed Access denied: Bad password?"));
         QVERIFY(
             bridge->Transcript().contains(QStringLiteral("*** The server says: Access denied")));
-        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("hi")), QStringLiteral("-1"));
-        QTRY_VERIFY(Statuses().join(u'\n').contains(QStringLiteral("refused Access denied")));
         bridge->Stop();
         QVERIFY(!bridge->Transcript().contains(QStringLiteral("wrong-one")));
         QVERIFY(!bridge->Diagnostics().contains("wrong-one"));
+    }
+
+    void endsTheTriesWhenTheNickIsRefused() {
+        StartServer();
+        QVERIFY(!QTest::currentTestFailed());
+        // Longer than the server takes; a suffixed nick would be shortened.
+        const QString nick(40, u'Q');
+        StartBridge({}, {}, nick);
+        QVERIFY(!QTest::currentTestFailed());
+        EndsTheTries(QStringLiteral("failed ") + nick + QStringLiteral(": "));
+    }
+
+    // What the plug-in posts while the server restarts waits, in order, and
+    // reaches the channel once the bridge is back in it; the channel's key
+    // keeps the bridge out until the listener is in.
+    void keepsLinesWhileItReconnects() {
+        StartAll();
+        QVERIFY(!QTest::currentTestFailed());
+        server->Stop();
+        QTRY_VERIFY(Statuses().last().startsWith(QStringLiteral("reconnecting ")));
+        const QList<QByteArray> posted{"first", "second", "third"};
+        for (const QByteArray& line : posted)
+            QCOMPARE(plugin->Communicate(line == "second" ? 2 : 0,
+                                         line == "second" ? QStringLiteral("Ann") : QString(),
+                                         QString::fromLatin1(line)),
+                     QStringLiteral("0"));
+        server->LockChannel();
+        QVERIFY(server->Start());
+        auto& ann = *bots.emplace_back(std::make_unique<IrcBot>(QStringLiteral("Ann")));
+        QVERIFY(ann.LogIn(server->Port()));
+        QVERIFY(ann.Join(kChannel, NgircdProcess::kChannelKey));
+        QTRY_VERIFY_WITH_TIMEOUT(bridge->Transcript().contains(QStringLiteral("Cannot join #quiz")),
+                                 10000);
+        QVERIFY(ann.BecomeOperator(NgircdProcess::kOperator, NgircdProcess::kOperator));
+        ann.SendRaw(QByteArray("MODE #quiz -k ") + NgircdProcess::kChannelKey);
+        QTRY_COMPARE_WITH_TIMEOUT(ann.HeardMessages().size(), 3, 10000);
+        QStringList heard;
+        for (const IrcBot::Heard& message : ann.HeardMessages())
+            heard << message.target + u' ' + QString::fromUtf8(message.text);
+        QCOMPARE(heard, (QStringList{QStringLiteral("#quiz first"), QStringLiteral("Ann second"),
+                                     QStringLiteral("#quiz third")}));
+    }
+
+    // Beyond the lines it may keep, a line is refused and the host told which.
+    void tellsTheLinesItCannotKeep() {
+        StartAll({QStringLiteral("--held-lines"), QStringLiteral("1")});
+        QVERIFY(!QTest::currentTestFailed());
+        server->Stop();
+        QTRY_VERIFY(Statuses().last().startsWith(QStringLiteral("reconnecting ")));
+        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("kept")), QStringLiteral("0"));
+        QCOMPARE(plugin->Communicate(0, QString(), QStringLiteral("too many")),
+                 QStringLiteral("-1"));
+        QTRY_VERIFY(bridge->Transcript().contains(QStringLiteral(
+            "*** Not sent: 1 lines already wait for the channel. The line: too many")));
     }
 };
 

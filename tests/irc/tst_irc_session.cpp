@@ -56,13 +56,10 @@ class tst_IrcSession : public QObject {
     void Open(IrcTimings timings = {}, const QString& saslAccount = {}) {
         server = std::make_unique<ScriptedServer>();
         chat = std::make_unique<ChatLog>(1 << 20);
-        const IrcLogin login{.server = QStringLiteral("127.0.0.1"),
-                             .port = server->server.serverPort(),
-                             .tls = false,
-                             .nick = QStringLiteral("QuizHost"),
-                             .channel = QStringLiteral("#quiz"),
-                             .password = QStringLiteral("s3cret"),
-                             .saslAccount = saslAccount};
+        const IrcLogin login{{QStringLiteral("127.0.0.1"), server->server.serverPort(), false,
+                              QStringLiteral("QuizHost"), QStringLiteral("#quiz"), saslAccount},
+                             {},
+                             QStringLiteral("s3cret")};
         session = std::make_unique<IrcSession>(login, timings, *chat);
         session->Start();
         QTRY_VERIFY(server->Got("NICK QuizHost"));
@@ -132,10 +129,6 @@ private slots:
         QTest::newRow("no sasl")
             << QByteArray(":srv CAP * NAK :sasl\r\n")
             << QStringLiteral("*** The server offers no SASL login; going on without it.");
-        QTest::newRow("bad password")
-            << QByteArray(":srv CAP * ACK :sasl\r\nAUTHENTICATE +\r\n"
-                          ":srv 904 QuizHost :SASL authentication failed\r\n")
-            << QStringLiteral("*** The SASL login as host failed; going on without it.");
     }
 
     void goesOnWhenSaslIsRefused() {
@@ -166,22 +159,94 @@ private slots:
         Welcome();
     }
 
-    // What had not gone when the connection broke is given up, and the host hears how much.
-    void dropsTheQueueWithTheConnection() {
+    // What had not gone when the connection broke waits with what the host
+    // posts meanwhile, and all of it goes in order once the channel is joined.
+    void keepsTheQueueThroughALostConnection() {
         IrcTimings timings;
-        timings.burst = 1;
-        timings.lineMs = 60000;
+        timings.burst = 2;
+        timings.lineMs = 200;
         timings.reconnectFirstMs = 10;
         Open(timings);
         Welcome();
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(session->Say(QStringLiteral("line")), HostChat::Posted::Queued);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(session->Say(QStringLiteral("line %1").arg(i)), HostChat::Posted::Queued);
         server->client->abort();
         QTRY_VERIFY(
             std::any_of(chat->Lines().begin(), chat->Lines().end(), [](const QString& line) {
-                return line.contains(QStringLiteral("2 lines were not sent."));
+                return line.contains(QStringLiteral("2 lines wait to go."));
             }));
-        QCOMPARE(session->Say(QStringLiteral("line")), HostChat::Posted::Offline);
+        QCOMPARE(session->Esp(QStringLiteral("Ann"), QStringLiteral("line 5")),
+                 HostChat::Posted::Queued);
+        QTRY_COMPARE(server->connections, 2);
+        QTRY_VERIFY(server->Got("NICK QuizHost"));
+        Welcome();
+        QTRY_VERIFY(server->Got("PRIVMSG Ann :line 5"));
+        const auto said = [this](const QByteArray& line) { return server->received.indexOf(line); };
+        QVERIFY(said("JOIN #quiz") < said("PRIVMSG #quiz :line 3"));
+        QVERIFY(said("PRIVMSG #quiz :line 3") < said("PRIVMSG #quiz :line 4"));
+        QVERIFY(said("PRIVMSG #quiz :line 4") < said("PRIVMSG Ann :line 5"));
+        QVERIFY(ChatHas(QStringLiteral("ESP to Ann: line 5")));
+    }
+
+    // A refusal that trying again cannot mend is told once, with the
+    // server's reason, and the session connects no more.
+    void endsTheTriesOnARefusal_data() {
+        QTest::addColumn<QString>("saslAccount");
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("password") << QString()
+                                  << QByteArray(":srv 464 QuizHost :Password incorrect\r\n"
+                                                "ERROR :Closing link\r\n")
+                                  << QStringLiteral("Password incorrect");
+        QTest::newRow("password, in the server's last word")
+            << QString() << QByteArray("ERROR :Access denied: Bad password?\r\n")
+            << QStringLiteral("Access denied: Bad password?");
+        QTest::newRow("sasl login")
+            << QStringLiteral("host")
+            << QByteArray(":srv CAP * ACK :sasl\r\nAUTHENTICATE +\r\n"
+                          ":srv 904 QuizHost :SASL authentication failed\r\n")
+            << QStringLiteral("SASL authentication failed");
+        QTest::newRow("nick") << QString()
+                              << QByteArray(":srv 432 * QuizHost :Erroneous nickname\r\n")
+                              << QStringLiteral("QuizHost: Erroneous nickname");
+    }
+
+    void endsTheTriesOnARefusal() {
+        QFETCH(QString, saslAccount);
+        QFETCH(QByteArray, refusal);
+        QFETCH(QString, reason);
+        IrcTimings timings;
+        timings.reconnectFirstMs = 10;
+        Open(timings, saslAccount);
+        QList<wadapi::ClientStatus> reports;
+        connect(session.get(), &IrcSession::reported,
+                [&reports](const wadapi::ClientStatus& status) { reports << status; });
+        server->Send(refusal);
+        QTRY_VERIFY(session->GaveUp());
+        QTest::qWait(100);
+        QCOMPARE(server->connections, 1);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].state, wadapi::ClientState::Failed);
+        QCOMPARE(reports[0].detail, reason);
+        QCOMPARE(session->Say(QStringLiteral("hi")), HostChat::Posted::Offline);
+    }
+
+    // Who is in the channel follows the server's list and what happens after it.
+    void followsTheNicksInTheChannel() {
+        Open();
+        Welcome();
+        server->Send(":srv 353 QuizHost = #quiz :QuizHost @Ann +bob\r\n"
+                     ":srv 353 QuizHost = #quiz :Cy\r\n:srv 366 QuizHost #quiz :End\r\n");
+        QTRY_COMPARE(session->Nicks().Nicks(),
+                     (QStringList{QStringLiteral("Ann"), QStringLiteral("bob"),
+                                  QStringLiteral("Cy"), QStringLiteral("QuizHost")}));
+        server->Send(":Dee!d@h JOIN #quiz\r\n:Cy!c@h PART #quiz :bye\r\n"
+                     ":Ann!a@h NICK Anne\r\n:Bob!b@h QUIT :gone\r\n"
+                     ":Anne!a@h KICK #quiz Dee :out\r\n:Eve!e@h JOIN #other\r\n");
+        QTRY_COMPARE(session->Nicks().Nicks(),
+                     (QStringList{QStringLiteral("Anne"), QStringLiteral("QuizHost")}));
+        server->client->abort();
+        QTRY_VERIFY(session->Nicks().Nicks().isEmpty());
     }
 };
 

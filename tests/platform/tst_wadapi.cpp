@@ -251,6 +251,25 @@ private slots:
         QVERIFY(clock.elapsed() < 60000);
         QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
         QCOMPARE(IsWaThere(kPlugin), how == QLatin1String("kill") ? short(0) : short(1));
+        // The program hears that the client went, once, from its event loop.
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].number, short(WADAPI_NOTIFY_LINK_CLOSED));
+        QCOMPARE(notices[0].text1, QByteArray());
+        QCOMPARE(notices[0].text2, QByteArray("The chat client closed the connection."));
+    }
+
+    // Only the library says that the link closed; a client cannot.
+    void dropsAClientsWordThatTheLinkClosed() {
+        OpenRegistered();
+        QCOMPARE(room->Control({{QStringLiteral("command"), QStringLiteral("notify")},
+                                {QStringLiteral("text1"), QString()},
+                                {QStringLiteral("number"), WADAPI_NOTIFY_LINK_CLOSED},
+                                {QStringLiteral("text2"), QStringLiteral("gone")}}),
+                 QStringLiteral("0"));
+        Post("still here");
+        QCoreApplication::processEvents();
+        QVERIFY(notices.isEmpty());
+        QCOMPARE(statuses.last(), QByteArray("0"));
     }
 
     void noClientListens() {
@@ -285,6 +304,9 @@ private slots:
         DapiGetAllText(kPlugin);
         QCOMPARE(statuses, QByteArrayList({"-1", "-1"}));
         QVERIFY(!room->Transcript().contains(QStringLiteral("gone")));
+        room->Kill();
+        QCoreApplication::processEvents();
+        QVERIFY(notices.isEmpty());
     }
 
     // Where the default socket lives, and that an unsafe folder is refused

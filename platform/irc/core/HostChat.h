@@ -7,6 +7,8 @@ namespace irc {
 // The host's side of the chat as the plug-in's requests reach it.
 class HostChat {
 public:
+    // Offline: the bridge has given up, or keeps no more lines until the
+    // host is back in the channel.
     enum class Posted { Queued, Busy, Offline, BadTarget };
 
     virtual ~HostChat() = default;

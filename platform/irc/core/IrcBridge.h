@@ -22,6 +22,9 @@ public:
     QString SocketName() const;
     QString FullServerName() const { return server.FullServerName(); }
     IrcSession& Session() { return session; }
+    const ChatLog& Chat() const { return chat; }
+    // Plug-ins that are connected now.
+    int PluginCount() const { return server.ConnectionCount(); }
 
 private:
     IrcOptions options;

@@ -4,11 +4,10 @@
 
 #include <QSslCertificate>
 
+#include <cstring>
+
 namespace irc {
 namespace {
-
-constexpr quint16 kTlsPort = 6697;
-constexpr quint16 kPlainPort = 6667;
 
 QCommandLineOption Valued(const char* name, const char* description, const char* valueName,
                           const QString& value = {}) {
@@ -51,9 +50,27 @@ IrcCommandLine::IrcCommandLine() {
                QStringLiteral("1000")),
         Valued("queue-lines", "Lines that may wait to go; beyond them the plug-in hears busy.", "n",
                QStringLiteral("100")),
+        Valued("held-lines",
+               "Lines kept while the host is out of the channel, to go once it is back.", "n",
+               QStringLiteral("200")),
         Valued("reconnect-ms", "The first and the longest wait before connecting again.",
                "first:max", QStringLiteral("1000:60000")),
+        QCommandLineOption(QStringLiteral("no-window"),
+                           QStringLiteral("Show no window, even where there is a display.")),
+        QCommandLineOption(QStringLiteral("no-refusal-box"),
+                           QStringLiteral("Tell a refusal in the window's status line only; the "
+                                          "program that started the bridge shows the box.")),
     });
+}
+
+bool IrcCommandLine::WantsNoWindow(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"--no-window", "--help", "-h", "-?"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool IrcCommandLine::HelpAsked() const {
@@ -72,6 +89,7 @@ bool IrcCommandLine::Parse(const QStringList& arguments, const QString& password
     options.login.password = password;
     options.socketName = parser.value(QStringLiteral("socket"));
     options.transcriptPath = parser.value(QStringLiteral("transcript"));
+    options.refusalBox = !parser.isSet(QStringLiteral("no-refusal-box"));
     return ReadLogin() && ReadConnection() && ReadNumbers() && ReadReconnect();
 }
 
@@ -102,7 +120,7 @@ bool IrcCommandLine::ReadConnection() {
         if (login.trusted.isEmpty())
             return Fail(QStringLiteral("--tls-ca needs a PEM file of certificates."));
     }
-    login.port = login.tls ? kTlsPort : kPlainPort;
+    login.port = wadapi::IrcUsualPort(login.tls);
     if (parser.isSet(QStringLiteral("port"))) {
         bool ok = false;
         const uint port = parser.value(QStringLiteral("port")).toUInt(&ok);
@@ -123,6 +141,7 @@ bool IrcCommandLine::ReadNumbers() {
         {"burst", &options.timings.burst, 1},
         {"line-ms", &options.timings.lineMs, 0},
         {"queue-lines", &options.timings.queueLines, 1},
+        {"held-lines", &options.timings.heldLines, 0},
     };
     for (const auto& number : numbers) {
         const QString name = QLatin1String(number.name);

@@ -17,6 +17,9 @@ public:
 
     IrcCommandLine();
 
+    // Before the application is made: --no-window, or help, which needs none.
+    static bool WantsNoWindow(int argc, char** argv);
+
     // False on a wrong option or value; Error() says which.
     bool Parse(const QStringList& arguments, const QString& password);
     bool HelpAsked() const;

@@ -1,5 +1,7 @@
 #include "IrcNames.h"
 
+#include "ClientStatus.h"
+
 namespace irc {
 namespace {
 
@@ -30,7 +32,7 @@ bool IsNick(const QString& name) {
 }
 
 bool IsChannelName(const QString& name) {
-    return IsWord(name) && name.size() > 1 && QStringLiteral("#&+!").contains(name[0]);
+    return IsWord(name) && name.size() > 1 && wadapi::IsIrcChannelPrefix(name[0]);
 }
 
 } // namespace irc

@@ -14,6 +14,8 @@ struct IrcOptions {
     QString socketName;
     QString transcriptPath;
     int maxTextMb = 16;
+    // The window tells a refusal in a box too.
+    bool refusalBox = true;
 };
 
 } // namespace irc

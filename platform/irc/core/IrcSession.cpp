@@ -49,13 +49,19 @@ QByteArray Trailing(const QString& text) {
     return " :" + text.toUtf8();
 }
 
+QByteArray PrivmsgHead(const QString& target) {
+    return "PRIVMSG " + target.toUtf8() + " :";
+}
+
 } // namespace
 
 IrcSession::IrcSession(IrcLogin hostLogin, IrcTimings sessionTimings, ChatLog& chatLog,
                        QObject* parent)
     : QObject(parent), login(std::move(hostLogin)), timings(sessionTimings), chat(chatLog),
-      queue(timings.queueLines, TokenBucket(timings.burst, timings.lineMs, SteadyClock())),
-      backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nicks(login.nick) {
+      queue(timings.queueLines, timings.heldLines,
+            TokenBucket(timings.burst, timings.lineMs, SteadyClock())),
+      backoff(timings.reconnectFirstMs, timings.reconnectMaxMs), nickChoice(login.nick) {
+    queue.Hold();
     connect(&socket, &QSslSocket::readyRead, this, &IrcSession::Read);
     if (!login.trusted.isEmpty()) {
         QSslConfiguration tls = socket.sslConfiguration();
@@ -69,9 +75,15 @@ IrcSession::IrcSession(IrcLogin hostLogin, IrcTimings sessionTimings, ChatLog& c
     connect(&socket, &QSslSocket::disconnected, this,
             [this] { Lose(QStringLiteral("the server closed it")); });
     connect(&socket, &QSslSocket::errorOccurred, this, [this] { Lose(socket.errorString()); });
+    // A certificate that does not check out now will not check out later.
     connect(&socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        for (const QSslError& error : errors)
+        QStringList reasons;
+        for (const QSslError& error : errors) {
+            reasons << error.errorString();
             Tell(QStringLiteral("TLS: ") + error.errorString());
+        }
+        GiveUp(QStringLiteral("The server's certificate is not trusted."),
+               QStringLiteral("TLS: ") + reasons.join(QStringLiteral("; ")));
     });
     connect(&queue, &OutgoingQueue::due, this, &IrcSession::SendNow);
     for (QTimer* timer : {&retry, &rejoin, &watchdog})
@@ -95,8 +107,8 @@ void IrcSession::Start() {
 
 void IrcSession::Connect() {
     reader.Clear();
-    nicks.Reset();
-    nick = nicks.Current();
+    nickChoice.Reset();
+    nick = nickChoice.Current();
     registered = false;
     pingSent = false;
     const QString where = QStringLiteral("%1 port %2").arg(login.server).arg(login.port);
@@ -119,9 +131,10 @@ void IrcSession::LogIn() {
     Write("USER quorvel 0 *" + Trailing(QStringLiteral("Quorvel host")));
 }
 
-// A lost connection is handled once: the retry timer marks it.
+// A lost connection is handled once: the retry timer marks it. What waited
+// to go is kept for the channel joined again.
 void IrcSession::Lose(const QString& reason) {
-    if (retry.isActive())
+    if (retry.isActive() || gaveUp)
         return;
     const int wait = backoff.Next();
     retry.start(wait);
@@ -129,20 +142,37 @@ void IrcSession::Lose(const QString& reason) {
     rejoin.stop();
     registered = false;
     SetJoined(false);
-    const int dropped = queue.Clear();
     socket.abort();
     QString told = QStringLiteral("Lost the connection to %1: %2.").arg(login.server, reason);
-    if (dropped > 0)
-        told += QStringLiteral(" %1 lines were not sent.").arg(dropped);
+    if (queue.Waiting() > 0)
+        told += QStringLiteral(" %1 lines wait to go.").arg(queue.Waiting());
     Tell(told + QStringLiteral(" Trying again in ") + Seconds(wait) + QLatin1Char('.'));
     Report(wadapi::ClientState::Reconnecting, reason, wait);
+}
+
+// Told once; the bridge stays, so that the host can read why.
+void IrcSession::GiveUp(const QString& told, const QString& reason) {
+    if (gaveUp)
+        return;
+    gaveUp = true;
+    for (QTimer* timer : {&retry, &rejoin, &watchdog})
+        timer->stop();
+    registered = false;
+    SetJoined(false);
+    const int dropped = queue.Clear();
+    socket.abort();
+    QString line = told + QStringLiteral(" Not trying again.");
+    if (dropped > 0)
+        line += QStringLiteral(" %1 lines were not sent.").arg(dropped);
+    Tell(line);
+    Report(wadapi::ClientState::Failed, reason);
 }
 
 void IrcSession::Read() {
     reader.Append(socket.readAll());
     pingSent = false;
     watchdog.start(timings.silenceMs);
-    while (!retry.isActive()) {
+    while (!retry.isActive() && !gaveUp) {
         const std::optional<QByteArray> line = reader.Next();
         if (!line)
             break;
@@ -163,6 +193,8 @@ const QHash<QByteArray, IrcSession::Handler>& IrcSession::Handlers() {
         {"001", &IrcSession::OnWelcome},
         {"432", &IrcSession::OnNickRefused},
         {"433", &IrcSession::OnNickRefused},
+        {"353", &IrcSession::OnNameReply},
+        {"366", &IrcSession::OnNamesEnd},
         {"464", &IrcSession::OnPasswordRefused},
         {"403", &IrcSession::OnCannotJoin},
         {"405", &IrcSession::OnCannotJoin},
@@ -186,7 +218,6 @@ const QHash<QByteArray, IrcSession::Handler>& IrcSession::Handlers() {
         {"904", &IrcSession::OnSaslFailed},
         {"905", &IrcSession::OnSaslFailed},
         {"906", &IrcSession::OnSaslFailed},
-        {"908", &IrcSession::OnSaslFailed},
     };
     return handlers;
 }
@@ -206,18 +237,19 @@ void IrcSession::Write(const QByteArray& line) {
 }
 
 void IrcSession::SendNow(const OutgoingLine& line) {
-    Write(line.wire);
-    chat.Show(line.shown);
+    Write(PrivmsgHead(line.target) + line.text);
+    const QString shown = QString::fromUtf8(line.text);
+    chat.Show(line.esp ? EspToLine(line.target, shown) : SaidLine(nick, shown));
 }
 
 IrcSession::Posted IrcSession::Say(const QString& text) {
-    if (!joined)
+    if (gaveUp)
         return Posted::Offline;
     return Queue(login.channel, text, false);
 }
 
 IrcSession::Posted IrcSession::Esp(const QString& to, const QString& text) {
-    if (!registered)
+    if (gaveUp)
         return Posted::Offline;
     if (!IsNick(to))
         return Posted::BadTarget;
@@ -226,15 +258,19 @@ IrcSession::Posted IrcSession::Esp(const QString& to, const QString& text) {
 
 // IRC carries no empty message, so an empty line goes as a space.
 IrcSession::Posted IrcSession::Queue(const QString& target, const QString& text, bool esp) {
-    const QByteArray head = "PRIVMSG " + target.toUtf8() + " :";
-    const qsizetype room = kMaxMessageBytes - 2 - kRelayPrefixBytes - head.size();
+    const qsizetype room = kMaxMessageBytes - 2 - kRelayPrefixBytes - PrivmsgHead(target).size();
     std::vector<OutgoingLine> lines;
     for (const QByteArray& piece :
-         SplitForSending(text.isEmpty() ? QStringLiteral(" ") : text, room)) {
-        const QString shown = QString::fromUtf8(piece);
-        lines.push_back({head + piece, esp ? EspToLine(target, shown) : SaidLine(nick, shown)});
-    }
-    return queue.Push(std::move(lines)) ? Posted::Queued : Posted::Busy;
+         SplitForSending(text.isEmpty() ? QStringLiteral(" ") : text, room))
+        lines.push_back({target, piece, esp});
+    if (queue.Push(std::move(lines)))
+        return Posted::Queued;
+    if (!queue.Held())
+        return Posted::Busy;
+    Tell(QStringLiteral("Not sent: %1 lines already wait for the channel. The line: ")
+             .arg(queue.Waiting()) +
+         text);
+    return Posted::Offline;
 }
 
 void IrcSession::Tell(const QString& text) {
@@ -255,6 +291,12 @@ void IrcSession::SetJoined(bool in) {
     if (joined == in)
         return;
     joined = in;
+    if (in) {
+        queue.Go();
+    } else {
+        queue.Hold();
+        nicks.Clear();
+    }
     emit inChannelChanged(in);
 }
 
@@ -292,25 +334,41 @@ void IrcSession::OnWelcome(const IrcMessage& message) {
     Join();
 }
 
+// The wanted nick refused as no nick at all stays refused; a suffixed one
+// may be too long and is shortened.
 void IrcSession::OnNickRefused(const IrcMessage& message) {
     if (registered)
         return;
-    const QString refused = nicks.Current();
+    const QString refused = nickChoice.Current();
     const bool invalid = message.command == "432";
-    if (!nicks.TryNext(invalid)) {
+    if (invalid && refused == nickChoice.Wanted()) {
+        GiveUp(QStringLiteral("The server refused the nick %1.").arg(refused),
+               refused + QStringLiteral(": ") + Text(message.Param(2)));
+        return;
+    }
+    if (!nickChoice.TryNext(invalid)) {
         Lose(QStringLiteral("the server took none of the nicks tried"));
         return;
     }
-    nick = nicks.Current();
+    nick = nickChoice.Current();
     Tell((invalid ? QStringLiteral("The server refused the nick %1; trying %2.")
                   : QStringLiteral("The nick %1 is in use; trying %2."))
              .arg(refused, nick));
     Write("NICK " + nick.toUtf8());
 }
 
+void IrcSession::OnNameReply(const IrcMessage& message) {
+    if (IsOurChannel(Name(message.Param(2))))
+        nicks.TakeNameReply(Name(message.Param(3)));
+}
+
+void IrcSession::OnNamesEnd(const IrcMessage& message) {
+    if (IsOurChannel(Name(message.Param(1))))
+        nicks.EndNameList();
+}
+
 void IrcSession::OnPasswordRefused(const IrcMessage& message) {
-    Tell(QStringLiteral("The server refused the password."));
-    Report(wadapi::ClientState::Refused, Text(message.Param(1)));
+    GiveUp(QStringLiteral("The server refused the password."), Text(message.Param(1)));
 }
 
 void IrcSession::OnCannotJoin(const IrcMessage& message) {
@@ -325,6 +383,7 @@ void IrcSession::OnJoin(const IrcMessage& message) {
         return;
     const QString who = Name(message.Nick());
     if (!IsMe(who)) {
+        nicks.Add(who);
         Tell(QStringLiteral("%1 joined %2").arg(who, channel));
         return;
     }
@@ -339,6 +398,7 @@ void IrcSession::OnPart(const IrcMessage& message) {
         return;
     const QString who = Name(message.Nick());
     Tell(QStringLiteral("%1 left %2%3").arg(who, channel, Reason(message.Param(1))));
+    nicks.Remove(who);
     if (IsMe(who)) {
         SetJoined(false);
         RetryJoin(QString());
@@ -354,6 +414,7 @@ void IrcSession::OnKick(const IrcMessage& message) {
         QStringLiteral("%1 was kicked from %2 by %3%4")
             .arg(victim, channel, Name(message.Nick()), Reason(message.Param(2)));
     if (!IsMe(victim)) {
+        nicks.Remove(victim);
         Tell(kicked);
         return;
     }
@@ -362,6 +423,7 @@ void IrcSession::OnKick(const IrcMessage& message) {
 }
 
 void IrcSession::OnQuit(const IrcMessage& message) {
+    nicks.Remove(Name(message.Nick()));
     Tell(QStringLiteral("%1 quit%2").arg(Name(message.Nick()), Reason(message.Param(0))));
 }
 
@@ -370,6 +432,7 @@ void IrcSession::OnNick(const IrcMessage& message) {
     const QString to = Name(message.Param(0));
     if (IsMe(from))
         nick = to;
+    nicks.Rename(from, to);
     Tell(QStringLiteral("%1 is now known as %2").arg(from, to));
 }
 
@@ -408,11 +471,16 @@ void IrcSession::OnNotice(const IrcMessage& message) {
 }
 
 // The server's last word before it closes the connection; before the
-// welcome, it turns the login away.
+// welcome, it turns the login away, for good when it names the password
+// (ngircd sends no 464 first).
 void IrcSession::OnError(const IrcMessage& message) {
     const QString reason = Text(message.Param(0));
     Tell(QStringLiteral("The server says: ") + reason);
-    if (!registered)
+    if (registered)
+        return;
+    if (reason.contains(QStringLiteral("password"), Qt::CaseInsensitive))
+        GiveUp(QStringLiteral("The server refused the password."), reason);
+    else
         Report(wadapi::ClientState::Refused, reason);
 }
 
@@ -442,10 +510,9 @@ void IrcSession::OnSaslDone(const IrcMessage&) {
     Write("CAP END");
 }
 
-void IrcSession::OnSaslFailed(const IrcMessage&) {
-    Tell(
-        QStringLiteral("The SASL login as %1 failed; going on without it.").arg(login.saslAccount));
-    Write("CAP END");
+void IrcSession::OnSaslFailed(const IrcMessage& message) {
+    GiveUp(QStringLiteral("The SASL login as %1 failed.").arg(login.saslAccount),
+           Text(message.Param(1)));
 }
 
 } // namespace irc

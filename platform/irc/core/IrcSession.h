@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backoff.h"
+#include "ChannelNicks.h"
 #include "ClientStatus.h"
 #include "HostChat.h"
 #include "IrcLineReader.h"
@@ -22,7 +23,9 @@ struct IrcMessage;
 
 // The host's connection to the IRC server: logs in, joins the channel,
 // paces what the host says, shows what happens in the chat log, and
-// reconnects after a lost connection.
+// reconnects after a lost connection, keeping what the host posts meanwhile.
+// A refusal that trying again cannot mend (the password, the SASL login, the
+// nick, the server's certificate) ends the tries.
 class IrcSession : public QObject, public HostChat {
     Q_OBJECT
 
@@ -34,6 +37,9 @@ public:
     void Start();
     bool InChannel() const override { return joined; }
     const QString& Nick() const { return nick; }
+    const QString& Channel() const { return login.channel; }
+    const ChannelNicks& Nicks() const { return nicks; }
+    bool GaveUp() const { return gaveUp; }
     Posted Say(const QString& text) override;
     Posted Esp(const QString& to, const QString& text) override;
 
@@ -51,6 +57,7 @@ private:
     void Connect();
     void LogIn();
     void Lose(const QString& reason);
+    void GiveUp(const QString& told, const QString& reason);
     void Read();
     void Handle(const IrcMessage& message);
     void OnSilence();
@@ -69,6 +76,8 @@ private:
     void OnPing(const IrcMessage& message);
     void OnWelcome(const IrcMessage& message);
     void OnNickRefused(const IrcMessage& message);
+    void OnNameReply(const IrcMessage& message);
+    void OnNamesEnd(const IrcMessage& message);
     void OnPasswordRefused(const IrcMessage& message);
     void OnCannotJoin(const IrcMessage& message);
     void OnJoin(const IrcMessage& message);
@@ -91,7 +100,8 @@ private:
     IrcLineReader reader;
     OutgoingQueue queue;
     Backoff backoff;
-    NickChoice nicks;
+    NickChoice nickChoice;
+    ChannelNicks nicks;
     QTimer retry;
     QTimer rejoin;
     QTimer watchdog;
@@ -99,6 +109,7 @@ private:
     bool registered = false;
     bool joined = false;
     bool pingSent = false;
+    bool gaveUp = false;
 };
 
 } // namespace irc

@@ -10,6 +10,8 @@ struct IrcTimings {
     int lineMs = 1000;
     // Lines waiting to go; beyond them a line is refused as busy.
     int queueLines = 100;
+    // Lines kept while the host is out of the channel, to go once it is back.
+    int heldLines = 200;
     // After a lost connection: the first wait, doubled up to the last.
     int reconnectFirstMs = 1000;
     int reconnectMaxMs = 60000;

@@ -2,8 +2,8 @@
 
 namespace irc {
 
-OutgoingQueue::OutgoingQueue(int maxLines, TokenBucket pacing, QObject* parent)
-    : QObject(parent), capacity(maxLines), bucket(std::move(pacing)) {
+OutgoingQueue::OutgoingQueue(int maxLines, int maxHeldLines, TokenBucket pacing, QObject* parent)
+    : QObject(parent), capacity(maxLines), heldCapacity(maxHeldLines), bucket(std::move(pacing)) {
     wake.setSingleShot(true);
     connect(&wake, &QTimer::timeout, this, &OutgoingQueue::Release);
 }
@@ -17,6 +17,16 @@ bool OutgoingQueue::Push(std::vector<OutgoingLine> more) {
     return true;
 }
 
+void OutgoingQueue::Hold() {
+    held = true;
+    wake.stop();
+}
+
+void OutgoingQueue::Go() {
+    held = false;
+    Release();
+}
+
 int OutgoingQueue::Clear() {
     const int dropped = Waiting();
     lines.clear();
@@ -24,13 +34,14 @@ int OutgoingQueue::Clear() {
     return dropped;
 }
 
+// A line that goes may hold the queue again (the connection broke on it).
 void OutgoingQueue::Release() {
-    while (!lines.empty() && bucket.TryTake()) {
+    while (!held && !lines.empty() && bucket.TryTake()) {
         const OutgoingLine line = std::move(lines.front());
         lines.pop_front();
         emit due(line);
     }
-    if (!lines.empty() && !wake.isActive())
+    if (!held && !lines.empty() && !wake.isActive())
         wake.start(int(bucket.MsUntilToken()));
 }
 

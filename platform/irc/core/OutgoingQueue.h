@@ -12,25 +12,33 @@
 
 namespace irc {
 
-// One line for the server and what the host's chat window shows once it went.
+// One piece of what the host posted, to the channel or to one nick. How it
+// reads on the wire and in the chat window is made when it goes, under the
+// nick the host has then.
 struct OutgoingLine {
-    QByteArray wire;
-    QString shown;
+    QString target;
+    QByteArray text;
+    bool esp = false;
 };
 
-// Lines wait here until the token bucket lets them go, in order.
+// Lines wait here until the token bucket lets them go, in order. While the
+// host is out of the channel the queue is held: nothing goes, and up to
+// maxHeldLines wait for the host to be back.
 class OutgoingQueue : public QObject {
     Q_OBJECT
 
 public:
-    OutgoingQueue(int maxLines, TokenBucket pacing, QObject* parent = nullptr);
+    OutgoingQueue(int maxLines, int maxHeldLines, TokenBucket pacing, QObject* parent = nullptr);
 
-    // False when the queue is full.
+    // False when there is no room for all of them.
     bool Push(std::vector<OutgoingLine> lines);
+    void Hold();
+    void Go();
+    bool Held() const { return held; }
     // The lines that had not gone yet are given up; returns how many.
     int Clear();
     int Waiting() const { return int(lines.size()); }
-    int Room() const { return capacity - Waiting(); }
+    int Room() const { return (held ? heldCapacity : capacity) - Waiting(); }
 
 signals:
     void due(const OutgoingLine& line);
@@ -39,6 +47,8 @@ private:
     void Release();
 
     int capacity;
+    int heldCapacity;
+    bool held = false;
     TokenBucket bucket;
     std::deque<OutgoingLine> lines;
     QTimer wake;

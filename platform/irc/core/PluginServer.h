@@ -29,6 +29,7 @@ public:
 
     bool Listen(const QString& name, QString* error);
     QString FullServerName() const { return server.fullServerName(); }
+    int ConnectionCount() const { return int(connections.size()); }
     void NotifyEsp(const QString& from, const QString& text);
 
 private:

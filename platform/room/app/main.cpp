@@ -56,7 +56,11 @@ int Run(QCoreApplication& app, bool withWindow) {
     } else {
         ReportRegistrations(runtime.Server(), err);
     }
-    return app.exec();
+    const int code = app.exec();
+    // A signal ends the room with its window still shown.
+    if (window && !window->isVisible())
+        err << "quorvel-room: the host closed its window" << Qt::endl;
+    return code;
 }
 
 } // namespace

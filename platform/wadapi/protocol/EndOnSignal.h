@@ -10,7 +10,8 @@
 // A chat client asked to end (SIGTERM from the program that started it, or
 // Ctrl+C at a terminal) leaves its event loop as if it were closed, so that
 // it says goodbye to the server and removes its socket. The handler only
-// writes a byte; the event loop does the rest.
+// writes a byte; the event loop does the rest. It exits rather than quits:
+// a quit would close the windows first, and a window may ask before it closes.
 
 namespace wadapi {
 
@@ -30,7 +31,8 @@ inline void EndOnSignal() {
         return;
     SignalPipeWriteEnd() = ends[0];
     auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp,
+                     [] { QCoreApplication::exit(0); });
     struct sigaction action {};
     action.sa_handler = WriteSignalByte;
     sigemptyset(&action.sa_mask);
