@@ -1,5 +1,5 @@
-#include "connect/ChatClients.h"
 #include "connect/KeyringPasswords.h"
+#include "connect/OwnChatClient.h"
 #include "connect/StartCommandLine.h"
 #include "files/ProgramFolder.h"
 #include "files/StarterKit.h"
@@ -54,10 +54,10 @@ int Run(quorvel::ConnectChoice noClient) {
     quorvel::QtTicker secondTimer(1000ms);
     quorvel::SystemClock clock;
     quorvel::SingleInstance instance;
-    quorvel::ChatClients clients({QCoreApplication::applicationDirPath()});
+    quorvel::OwnChatClient client({QCoreApplication::applicationDirPath()});
     quorvel::KeyringPasswords passwords;
     quorvel::frmQuorvel window;
-    quorvel::ClientSetup setup(clients, passwords, programFolder, link, window, noClient);
+    quorvel::ClientSetup setup(client, passwords, programFolder, link, window, noClient);
     quorvel::GameHost game(
         state, window, link,
         {.programFolder = programFolder,
@@ -80,7 +80,7 @@ int Run(quorvel::ConnectChoice noClient) {
     }
     // The chat client that Quorvel started goes after the link to it.
     link.Close();
-    clients.Stop();
+    client.Stop();
     return running ? 0 : 1;
 }
 

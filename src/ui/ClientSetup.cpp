@@ -3,7 +3,7 @@
 #include "frmConnect.h"
 #include "frmQuorvel.h"
 
-#include "connect/ChatClients.h"
+#include "connect/OwnChatClient.h"
 #include "connect/PasswordStore.h"
 #include "link/WApi.h"
 
@@ -25,20 +25,20 @@ QString EndedText(const QString& message) {
 
 } // namespace
 
-ClientSetup::ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore,
+ClientSetup::ClientSetup(OwnChatClient& ownClient, PasswordStore& passwordStore,
                          QString programFolder, WApi& hostLink, frmQuorvel& mainWindow,
                          ConnectChoice noClientChoice)
-    : clients(chatClients), passwords(passwordStore), folder(std::move(programFolder)),
-      link(hostLink), window(mainWindow), noClient(noClientChoice) {
+    : client(ownClient), passwords(passwordStore), folder(std::move(programFolder)), link(hostLink),
+      window(mainWindow), noClient(noClientChoice) {
     window.AttachConnection([this] { ConnectToIrc(); });
-    QObject::connect(&clients, &ChatClients::statusChanged, &window, &frmQuorvel::ShowConnection);
-    QObject::connect(&clients, &ChatClients::ended, &window,
+    QObject::connect(&client, &OwnChatClient::statusChanged, &window, &frmQuorvel::ShowConnection);
+    QObject::connect(&client, &OwnChatClient::ended, &window,
                      [this](const QString& message) { Tell(EndedText(message)); });
-    QObject::connect(&clients, &ChatClients::refused, &window,
+    QObject::connect(&client, &OwnChatClient::refused, &window,
                      [this](const QString& message) { Tell(message); });
     // A client of Quorvel's own is told by its end, with its reason.
     link.SetClosedNotice([this](const QString& why) {
-        if (clients.HasStarted())
+        if (client.HasStarted())
             return;
         window.ShowConnection(u"Not connected"_s);
         Tell(EndedText(why));
@@ -73,7 +73,7 @@ bool ClientSetup::Start(ConnectChoice choice, ConnectRecord& record) {
         return request && StartBridge(*request);
     }
     QString error;
-    if (clients.StartRoom(&error))
+    if (client.StartRoom(&error))
         return true;
     Tell(error);
     return false;
@@ -81,7 +81,7 @@ bool ClientSetup::Start(ConnectChoice choice, ConnectRecord& record) {
 
 bool ClientSetup::StartBridge(const IrcRequest& request) {
     QString error;
-    if (clients.StartBridge(request.fields, request.password, &error))
+    if (client.StartBridge(request.fields, request.password, &error))
         return true;
     Tell(error);
     return false;

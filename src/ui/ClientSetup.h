@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-class ChatClients;
+class OwnChatClient;
 class PasswordStore;
 class WApi;
 class frmQuorvel;
@@ -22,7 +22,7 @@ class frmQuorvel;
 // connection in the main window and hears in one box when the client ends.
 class ClientSetup {
 public:
-    ClientSetup(ChatClients& chatClients, PasswordStore& passwordStore, QString programFolder,
+    ClientSetup(OwnChatClient& ownClient, PasswordStore& passwordStore, QString programFolder,
                 WApi& hostLink, frmQuorvel& mainWindow, ConnectChoice noClientChoice);
     ~ClientSetup();
     ClientSetup(const ClientSetup&) = delete;
@@ -42,7 +42,7 @@ private:
     void KeepPassword(const IrcRequest& request);
     void Tell(const QString& text);
 
-    ChatClients& clients;
+    OwnChatClient& client;
     PasswordStore& passwords;
     QString folder;
     WApi& link;

@@ -5,8 +5,8 @@
 #include "support/ModalAnswers.h"
 
 #include "codec/Windows1252.h"
-#include "connect/ChatClients.h"
 #include "connect/ConnectFile.h"
+#include "connect/OwnChatClient.h"
 #include "connect/PasswordStore.h"
 #include "game/host/GameHost.h"
 #include "game/host/PanelStates.h"
@@ -130,7 +130,7 @@ class tst_ConnectStart : public QObject {
     FakePasswords passwords;
     std::unique_ptr<WadapiLibrary> library;
     std::unique_ptr<WApi> link;
-    std::unique_ptr<ChatClients> clients;
+    std::unique_ptr<OwnChatClient> client;
     std::unique_ptr<frmQuorvel> window;
     std::unique_ptr<ClientSetup> setup;
     std::unique_ptr<GameHost> game;
@@ -147,17 +147,17 @@ class tst_ConnectStart : public QObject {
         library = std::make_unique<WadapiLibrary>();
         link = std::make_unique<WApi>(*library, [] { return QStringLiteral("quorvel"); });
         link->SetCaptureTimeout(2s);
-        clients = std::make_unique<ChatClients>(ClientPrograms{
+        client = std::make_unique<OwnChatClient>(ClientPrograms{
             QCoreApplication::applicationDirPath(),
             {QStringLiteral("--bots"), QStringLiteral("2"), QStringLiteral("--seed"),
              QStringLiteral("1"), QStringLiteral("--bot-delay-ms"), QStringLiteral("1:5")},
             {QStringLiteral("--burst"), QStringLiteral("100"), QStringLiteral("--line-ms"),
              QStringLiteral("1"), QStringLiteral("--reconnect-ms"), QStringLiteral("20:200")},
         });
-        connect(clients.get(), &ChatClients::statusChanged, this,
+        connect(client.get(), &OwnChatClient::statusChanged, this,
                 [this](const QString& status) { shownStatuses << status; });
         window = std::make_unique<frmQuorvel>();
-        setup = std::make_unique<ClientSetup>(*clients, passwords, folder->path(), *link, *window,
+        setup = std::make_unique<ClientSetup>(*client, passwords, folder->path(), *link, *window,
                                               noClient);
         game = std::make_unique<GameHost>(
             state, *window, *link,
@@ -172,12 +172,12 @@ class tst_ConnectStart : public QObject {
             game->Unload();
         if (link)
             link->Close();
-        if (clients)
-            clients->Stop();
+        if (client)
+            client->Stop();
         game.reset();
         setup.reset();
         window.reset();
-        clients.reset();
+        client.reset();
         link.reset();
         library.reset();
     }
@@ -258,7 +258,7 @@ private slots:
             100);
         LoadRunning();
         QCOMPARE(windowShown, askedInTheWindow);
-        QVERIFY(clients->IsRunning());
+        QVERIFY(client->IsRunning());
         QCOMPARE(Status(), QStringLiteral("Rehearsal Room"));
         QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblConnection"))
                      ->accessibleName()
@@ -266,8 +266,8 @@ private slots:
         QVERIFY(ChatText().contains(QStringLiteral("Room: Welcome to the Quorvel room.")));
         QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("Hello, room")));
         QCOMPARE(ReadConnectFile(folder->path()).lastChoice, ConnectChoice::Room);
-        const qint64 room = clients->ProcessId();
-        const QString socket = ChatClients::OwnSocketName();
+        const qint64 room = client->ProcessId();
+        const QString socket = OwnChatClient::OwnSocketName();
         QVERIFY(socket.startsWith(runtime.path()));
         QVERIFY(QFile::exists(socket));
         Close();
@@ -286,7 +286,7 @@ private slots:
         QVERIFY2(box.endsWith(QStringLiteral("|Run-time error '10001':\n\nFailed to initialize "
                                              "DDE layer")),
                  qPrintable(box));
-        QVERIFY(!clients->IsRunning());
+        QVERIFY(!client->IsRunning());
     }
 
     // The password opens the server and is found in none of the places
@@ -301,7 +301,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral("IRC: joined #quiz"), 10000);
         game->Post(QStringLiteral("Hello players"));
         QTRY_VERIFY(AnnHeard("Hello players"));
-        const qint64 bridge = clients->ProcessId();
+        const qint64 bridge = client->ProcessId();
         const QByteArray commandLine = ReadAll(QStringLiteral("/proc/%1/cmdline").arg(bridge));
         QVERIFY(commandLine.contains("--nick"));
         QVERIFY(!commandLine.contains(kPassword.toUtf8()));
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         Build(ConnectChoice::Room);
         LoadRunning();
-        const qint64 room = clients->ProcessId();
+        const qint64 room = client->ProcessId();
         auto* item = window->findChild<QAction*>(QStringLiteral("mnuConnectIrc"));
         QVERIFY(item && item->isEnabled());
         AnswerModal<frmIrc>(answers.get(), [this](frmIrc* dialog) {
@@ -429,7 +429,7 @@ private slots:
         });
         item->trigger();
         QVERIFY(!ProcessExists(room));
-        QVERIFY(clients->ProcessId() != room);
+        QVERIFY(client->ProcessId() != room);
         QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral("IRC: joined #quiz"), 10000);
         QVERIFY(link->SendChat(ChatRoom, QString(), QStringLiteral("On IRC now")));
         QTRY_VERIFY(AnnHeard("On IRC now"));
@@ -517,7 +517,7 @@ private slots:
         LoadRunning();
         QString box;
         AnswerNextBox(answers.get(), &box);
-        kill(pid_t(clients->ProcessId()), signal);
+        kill(pid_t(client->ProcessId()), signal);
         QTRY_VERIFY(!box.isEmpty());
         QVERIFY2(box.contains(QStringLiteral("The rehearsal room has ended: ") + reason),
                  qPrintable(box));
@@ -544,7 +544,7 @@ private slots:
         qputenv("WADAPI_SOCKET", QFile::encodeName(socket));
         Build();
         LoadRunning();
-        QVERIFY(!clients->HasStarted());
+        QVERIFY(!client->HasStarted());
         QString box;
         AnswerNextBox(answers.get(), &box);
         room.terminate();
@@ -577,7 +577,7 @@ private slots:
         QVERIFY(players > 0);
         QString box;
         AnswerNextBox(answers.get(), &box);
-        kill(pid_t(clients->ProcessId()), SIGKILL);
+        kill(pid_t(client->ProcessId()), SIGKILL);
         QTRY_VERIFY(box.contains(QStringLiteral("The rehearsal room has ended")));
         QCOMPARE(Status(), QStringLiteral("Not connected"));
         QCOMPARE(state.gamePhase, GamePhase::GameRunning);

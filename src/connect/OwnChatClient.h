@@ -26,11 +26,11 @@ struct ClientPrograms {
 // The one chat client that Quorvel starts itself, on a socket of its own in
 // the user's private socket folder, to which it then points the plug-in
 // library. Starting one stops the one before, so there are never two.
-class ChatClients : public QObject {
+class OwnChatClient : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChatClients(ClientPrograms programs, QObject* parent = nullptr);
+    explicit OwnChatClient(ClientPrograms programs, QObject* parent = nullptr);
 
     // True once the client serves its socket; else why not.
     bool StartRoom(QString* error);

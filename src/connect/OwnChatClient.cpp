@@ -1,4 +1,4 @@
-#include "ChatClients.h"
+#include "OwnChatClient.h"
 
 #include "wadapi/SocketPlace.h"
 
@@ -50,18 +50,18 @@ QProcessEnvironment BridgeEnvironment(const QString& password) {
 
 } // namespace
 
-ChatClients::ChatClients(ClientPrograms clientPrograms, QObject* parent)
+OwnChatClient::OwnChatClient(ClientPrograms clientPrograms, QObject* parent)
     : QObject(parent), programs(std::move(clientPrograms)), child(programs.stopGrace) {
-    connect(&child, &ChildProcess::lineWritten, this, &ChatClients::OnLine);
-    connect(&child, &ChildProcess::ended, this, &ChatClients::OnEnded);
+    connect(&child, &ChildProcess::lineWritten, this, &OwnChatClient::OnLine);
+    connect(&child, &ChildProcess::ended, this, &OwnChatClient::OnEnded);
 }
 
-QString ChatClients::OwnSocketName() {
+QString OwnChatClient::OwnSocketName() {
     return wadapi::PrivateSocketFolder() + u"/quorvel-"_s +
            QString::number(QCoreApplication::applicationPid()) + u".socket"_s;
 }
 
-bool ChatClients::StartRoom(QString* error) {
+bool OwnChatClient::StartRoom(QString* error) {
     secret.clear();
     shownName = u"The rehearsal room"_s;
     if (!Launch(kRoomProgram, programs.roomOptions, QProcessEnvironment::systemEnvironment(),
@@ -71,7 +71,7 @@ bool ChatClients::StartRoom(QString* error) {
     return true;
 }
 
-bool ChatClients::StartBridge(const IrcFields& irc, const QString& password, QString* error) {
+bool OwnChatClient::StartBridge(const IrcFields& irc, const QString& password, QString* error) {
     secret = password;
     shownName = u"The IRC bridge"_s;
     status = ConnectionStatus();
@@ -82,8 +82,8 @@ bool ChatClients::StartBridge(const IrcFields& irc, const QString& password, QSt
 
 // The private folder is made as the clients make it, and refused where
 // others could put a socket of their own.
-bool ChatClients::Launch(const QString& program, QStringList arguments,
-                         const QProcessEnvironment& environment, QString* error) {
+bool OwnChatClient::Launch(const QString& program, QStringList arguments,
+                           const QProcessEnvironment& environment, QString* error) {
     Stop();
     serving = false;
     programName = program;
@@ -113,11 +113,11 @@ bool ChatClients::Launch(const QString& program, QStringList arguments,
     return true;
 }
 
-void ChatClients::Stop() {
+void OwnChatClient::Stop() {
     child.Stop();
 }
 
-void ChatClients::OnLine(const QString& line) {
+void OwnChatClient::OnLine(const QString& line) {
     const std::optional<wadapi::ClientStatus> reported = wadapi::ParseStatusLine(line);
     if (!reported) {
         // The client's own words bear its name; the toolkit's warnings do not.
@@ -131,7 +131,7 @@ void ChatClients::OnLine(const QString& line) {
         emit refused(MaskSecret(RefusedText(reported->detail), secret));
 }
 
-void ChatClients::OnEnded() {
+void OwnChatClient::OnEnded() {
     if (!serving)
         return;
     serving = false;
