@@ -16,8 +16,8 @@
 #include "history/History.h"
 #include "recorder/GameRecords.h"
 #include "recorder/LogImport.h"
-#include "ui/FileDialogs.h"
-#include "ui/frmStandings.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/standings/frmStandings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,11 +11,11 @@
 #include "macros/MacroButtons.h"
 #include "system/QtTicker.h"
 #include "system/SingleInstance.h"
-#include "ui/AppIcon.h"
-#include "ui/ClientSetup.h"
-#include "ui/FirstEvening.h"
-#include "ui/HistoryWiring.h"
-#include "ui/frmQuorvel.h"
+#include "ui/connect/ClientSetup.h"
+#include "ui/connect/FirstEvening.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/shared/AppIcon.h"
+#include "ui/standings/HistoryWiring.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -13,10 +13,10 @@
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
-#include "ui/ClientSetup.h"
-#include "ui/frmConnect.h"
-#include "ui/frmIrc.h"
-#include "ui/frmQuorvel.h"
+#include "ui/connect/ClientSetup.h"
+#include "ui/connect/frmConnect.h"
+#include "ui/connect/frmIrc.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QCheckBox>

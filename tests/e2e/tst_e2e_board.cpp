@@ -4,7 +4,7 @@
 
 #include "codec/Windows1252.h"
 #include "game/model/GameState.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "game/host/GameHost.h"
 #include "game/log/LogArchive.h"
 #include "game/model/GameState.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
-#include "ui/frmMacro.h"
-#include "ui/frmQuorvel.h"
-#include "ui/frmSubs.h"
+#include "ui/editors/frmMacro.h"
+#include "ui/editors/frmSubs.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "QuietRoomGame.h"
 #include "RoomTranscript.h"
 
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QPushButton>
 #include <QTest>

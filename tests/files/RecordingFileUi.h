@@ -2,7 +2,7 @@
 
 #include "game/host/FileOperationView.h"
 #include "game/host/ScreenUi.h"
-#include "ui/FileOperationUi.h"
+#include "ui/shared/FileOperationUi.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "files/StoredSettings.h"
 #include "game/host/StartupFiles.h"
 #include "support/TestFiles.h"
-#include "ui/FileOperationUi.h"
+#include "ui/shared/FileOperationUi.h"
 
 #include <QDir>
 #include <QTemporaryDir>

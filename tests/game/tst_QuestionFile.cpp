@@ -1,7 +1,7 @@
 #include "game/log/QuestionFile.h"
 #include "game/model/GameState.h"
 #include "support/TestFiles.h"
-#include "ui/FileFailureText.h"
+#include "ui/shared/FileFailureText.h"
 
 #include <QDir>
 #include <QFile>

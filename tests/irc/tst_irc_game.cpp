@@ -8,7 +8,7 @@
 #include "codec/Windows1252.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QFile>

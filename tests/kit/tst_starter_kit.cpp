@@ -8,8 +8,8 @@
 #include "game/host/StartupFiles.h"
 #include "game/log/QuestionFile.h"
 #include "game/model/GameState.h"
-#include "ui/FirstEvening.h"
-#include "ui/frmQuorvel.h"
+#include "ui/connect/FirstEvening.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "history/History.h"
 #include "recorder/LogImport.h"
-#include "ui/frmImport.h"
+#include "ui/standings/frmImport.h"
 
 #include <QDir>
 #include <QTest>

@@ -24,8 +24,8 @@
 #include "game/rules/Clock.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
-#include "ui/HistoryWiring.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/standings/HistoryWiring.h"
 
 #include <QAction>
 #include <QApplication>

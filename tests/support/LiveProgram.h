@@ -7,8 +7,8 @@
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
-#include "ui/HistoryWiring.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/standings/HistoryWiring.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/FileOperationUi.h"
-#include "ui/MainControls.h"
+#include "ui/main/MainControls.h"
+#include "ui/shared/FileOperationUi.h"
 
 #include <QList>
 #include <QMap>

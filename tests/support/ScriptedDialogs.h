@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EditorDialogs.h"
+#include "ui/editors/EditorDialogs.h"
 
 #include <QList>
 #include <QStringList>

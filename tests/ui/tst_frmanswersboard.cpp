@@ -2,7 +2,7 @@
 #include "support/HostRig.h"
 #include "support/TestFiles.h"
 
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>

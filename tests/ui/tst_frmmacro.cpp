@@ -3,8 +3,8 @@
 
 #include "files/MacroFile.h"
 #include "game/model/GameState.h"
-#include "ui/FileDialogs.h"
-#include "ui/frmMacro.h"
+#include "ui/editors/frmMacro.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "support/TestFiles.h"
 
 #include "files/PrizeLists.h"
-#include "ui/FileDialogs.h"
-#include "ui/frmPrizes.h"
+#include "ui/editors/frmPrizes.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "support/TestFiles.h"
 
 #include "macros/MacroButtons.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QAction>
 #include <QApplication>

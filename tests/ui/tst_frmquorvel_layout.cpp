@@ -3,9 +3,9 @@
 #include "support/TestFiles.h"
 
 #include "files/WindowSizeFile.h"
-#include "ui/MainControls.h"
-#include "ui/Twips.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/MainControls.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/shared/Twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "support/TestFiles.h"
 
 #include "files/PrizeLists.h"
-#include "ui/FileDialogs.h"
-#include "ui/frmRPrizes.h"
+#include "ui/editors/frmRPrizes.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -7,11 +7,11 @@
 #include "history/History.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySchema.h"
-#include "ui/FileDialogs.h"
-#include "ui/HistoryWiring.h"
-#include "ui/SortedTable.h"
-#include "ui/frmQuorvel.h"
-#include "ui/frmStandings.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/standings/HistoryWiring.h"
+#include "ui/standings/SortedTable.h"
+#include "ui/standings/frmStandings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "support/TestFiles.h"
 
 #include "game/model/GameState.h"
-#include "ui/FileDialogs.h"
-#include "ui/frmSubs.h"
+#include "ui/editors/frmSubs.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QDir>
 #include <QLabel>

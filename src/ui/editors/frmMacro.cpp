@@ -2,14 +2,14 @@
 
 #include "EditorBoxes.h"
 #include "EditorDialogs.h"
-#include "FileOperationUi.h"
-#include "Fonts.h"
 #include "GlyphKeys.h"
-#include "QtDialogs.h"
 #include "SaveChangesFirst.h"
-#include "Twips.h"
 #include "files/MacroFile.h"
 #include "files/MacroTable.h"
+#include "ui/shared/FileOperationUi.h"
+#include "ui/shared/Fonts.h"
+#include "ui/shared/QtDialogs.h"
+#include "ui/shared/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

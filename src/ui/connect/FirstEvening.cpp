@@ -1,6 +1,6 @@
 #include "FirstEvening.h"
 
-#include "frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include "files/StarterKit.h"
 #include "game/model/GameState.h"

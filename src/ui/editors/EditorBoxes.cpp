@@ -1,6 +1,6 @@
 #include "EditorBoxes.h"
 
-#include "Twips.h"
+#include "ui/shared/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

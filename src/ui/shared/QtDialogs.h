@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorDialogs.h"
+#include "ui/editors/EditorDialogs.h"
 
 class QWidget;
 

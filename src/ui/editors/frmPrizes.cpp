@@ -1,10 +1,10 @@
 #include "frmPrizes.h"
 
 #include "EditorDialogs.h"
-#include "FileOperationUi.h"
 #include "SaveChangesFirst.h"
 #include "files/PrizeLists.h"
 #include "prizes/PrizeFileOpening.h"
+#include "ui/shared/FileOperationUi.h"
 
 #include <QMenuBar>
 

@@ -1,10 +1,10 @@
 // The main window's controls, placed as designed.
 #include "MainPanel.h"
 
-#include "Fonts.h"
 #include "MainControls.h"
-#include "Placed.h"
-#include "Twips.h"
+#include "ui/shared/Fonts.h"
+#include "ui/shared/Placed.h"
+#include "ui/shared/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

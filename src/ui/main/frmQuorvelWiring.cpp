@@ -1,10 +1,10 @@
 // The main window's controls connected to the game's handlers.
 #include "frmQuorvel.h"
 
-#include "HistoryWiring.h"
 #include "MainControls.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
+#include "ui/standings/HistoryWiring.h"
 
 #include <QAction>
 #include <QPushButton>

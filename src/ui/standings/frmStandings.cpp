@@ -1,7 +1,5 @@
 #include "frmStandings.h"
 
-#include "FileDialogs.h"
-#include "FileOperationUi.h"
 #include "GameCharts.h"
 #include "SortedTable.h"
 #include "StandingsTexts.h"
@@ -9,6 +7,8 @@
 #include "history/CsvText.h"
 #include "history/History.h"
 #include "recorder/SeasonLines.h"
+#include "ui/shared/FileDialogs.h"
+#include "ui/shared/FileOperationUi.h"
 
 #include <QChart>
 #include <QChartView>

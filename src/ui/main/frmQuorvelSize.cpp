@@ -4,9 +4,9 @@
 
 #include "MainControls.h"
 #include "ShownWhole.h"
-#include "Twips.h"
 #include "files/WindowSizeFile.h"
 #include "game/host/GameHost.h"
+#include "ui/shared/Twips.h"
 
 #include <QMenuBar>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "ClientSetup.h"
 
 #include "frmConnect.h"
-#include "frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include "connect/OwnChatClient.h"
 #include "connect/PasswordStore.h"

@@ -1,14 +1,14 @@
 #include "HistoryWiring.h"
 
-#include "FileDialogs.h"
 #include "frmImport.h"
-#include "frmQuorvel.h"
 #include "frmStandings.h"
 #include "game/host/GameHost.h"
 #include "game/log/GameLog.h"
 #include "game/log/LogArchive.h"
 #include "game/rules/Clock.h"
 #include "recorder/LogImport.h"
+#include "ui/main/frmQuorvel.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QFileInfo>
 

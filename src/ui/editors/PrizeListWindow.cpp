@@ -1,15 +1,15 @@
 #include "PrizeListWindow.h"
 
 #include "EditorDialogs.h"
-#include "FileOperationUi.h"
-#include "Fonts.h"
-#include "Placed.h"
-#include "QtDialogs.h"
 #include "files/PrizeFile.h"
 #include "files/PrizeLists.h"
 #include "prizes/MasterPrizeList.h"
 #include "prizes/PlaceTexts.h"
 #include "prizes/PrizeStack.h"
+#include "ui/shared/FileOperationUi.h"
+#include "ui/shared/Fonts.h"
+#include "ui/shared/Placed.h"
+#include "ui/shared/QtDialogs.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

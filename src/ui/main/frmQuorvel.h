@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileDialogs.h"
 #include "MainPanel.h"
 #include "game/host/MainView.h"
+#include "ui/shared/FileDialogs.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "MainControls.h"
 
-#include "Fonts.h"
+#include "ui/shared/Fonts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainControls.h"
+#include "ui/main/MainControls.h"
 
 #include <QFont>
 #include <QString>

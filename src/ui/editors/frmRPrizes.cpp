@@ -1,9 +1,9 @@
 #include "frmRPrizes.h"
 
 #include "EditorDialogs.h"
-#include "Fonts.h"
-#include "Twips.h"
 #include "files/PrizeLists.h"
+#include "ui/shared/Fonts.h"
+#include "ui/shared/Twips.h"
 
 #include <QLabel>
 
