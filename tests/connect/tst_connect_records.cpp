@@ -31,12 +31,12 @@ private slots:
     void writesTheConnectFileInTheProgramsOwnForm() {
         QTemporaryDir folder;
         const ConnectRecord record{ConnectChoice::Irc,
-                                   {QStringLiteral("irc.example.org"),
-                                    6697,
-                                    true,
-                                    QStringLiteral("QuizHost"),
-                                    QStringLiteral("#quiz"),
-                                    {}},
+                                   {{QStringLiteral("irc.example.org"),
+                                     6697,
+                                     true,
+                                     QStringLiteral("QuizHost"),
+                                     QStringLiteral("#quiz"),
+                                     {}}},
                                    true};
         QVERIFY(!WriteConnectFile(folder.path(), record).IsError());
         QCOMPARE(FileBytes(ConnectFilePath(folder.path())),

@@ -325,7 +325,7 @@ private slots:
     void offersTheLastChoiceFirst() {
         ConnectRecord record;
         record.lastChoice = ConnectChoice::Irc;
-        record.irc = {QStringLiteral("irc.example.org"), 6697, true, kHost, kChannel, {}};
+        record.irc = {{QStringLiteral("irc.example.org"), 6697, true, kHost, kChannel, {}}};
         record.rememberPassword = true;
         QVERIFY(!WriteConnectFile(folder->path(), record).IsError());
         passwords.kept[PasswordKey(record.irc)] = kPassword;

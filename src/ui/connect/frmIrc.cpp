@@ -87,8 +87,8 @@ void frmIrc::UpdateConnectButton() {
 }
 
 IrcRequest frmIrc::Request() const {
-    return {{server->text().trimmed(), quint16(port->value()), tls->isChecked(),
-             nick->text().trimmed(), ChannelName(channel->text()), account->text().trimmed(),
+    return {{{server->text().trimmed(), quint16(port->value()), tls->isChecked(),
+              nick->text().trimmed(), ChannelName(channel->text()), account->text().trimmed()},
              caFile->text().trimmed()},
             password->text(),
             remember->isChecked()};
