@@ -5,6 +5,8 @@
 // every answer, so a press that follows one of the other variant changes
 // every player's answer, as presses during a question do.
 
+#include "game/rules/Announcements.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -14,12 +16,12 @@ namespace bench {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int kPlayers = 127;
-constexpr qint16 kQuestionNumber = 7;
+constexpr qint16 kQuestionNumber = 1; // as a game asks its first question
 constexpr qsizetype kMegabyte = 1024 * 1024;
 
 inline const QString kHost = u"Quiz Master"_s;
 // The question's marker as the chat text shows the host's line.
-inline const QString kMarkerLine = kHost + u": +++  Question Number 7  +++"_s;
+inline const QString kMarkerLine = kHost + u": +++  Question Number 1  +++"_s;
 
 inline QString PlayerName(int player) {
     // Some senders write their name in another case than the table keeps.
@@ -37,8 +39,10 @@ inline QString ChatterLine(int line) {
            u"\r\n"_s;
 }
 
+// The host's welcome line tells the game the host's name.
 inline QString Opening() {
-    return u"Room: Welcome to the Quorvel room.\r\n"_s + kHost + u": Welcome to the game\r\n"_s;
+    return u"Room: Welcome to the Quorvel room.\r\n"_s + kHost + u": "_s + quorvel::WelcomeLine() +
+           u"\r\n"_s;
 }
 
 // A whole evening of chatter, the question's marker, then every player's ESP.
@@ -62,6 +66,12 @@ inline QString WorstText(qsizetype size, int variant) {
     for (int line = 0; text.size() < size; ++line)
         text += line % 4 == 3 ? ChatterLine(line) : EspLine(line % kPlayers + 1, line, variant);
     return text;
+}
+
+// The marker and the ESPs of an evening without its chatter: what a
+// press costs whatever the length of the text.
+inline QString FloorText(qsizetype, int variant) {
+    return EveningText(0, variant);
 }
 
 inline QByteArray TextFrame(const QString& text) {
