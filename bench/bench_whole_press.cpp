@@ -170,7 +170,8 @@ double InProcessMs(QString (*shape)(qsizetype, int), qsizetype size, int repetit
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("NOKEEP")) KeepLargeBuffers();
+    if (!qEnvironmentVariableIsSet("NOKEEP"))
+        KeepLargeBuffers();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -14,6 +14,8 @@ namespace {
 using quorvel::ToWindows1252;
 
 constexpr std::chrono::milliseconds kDefaultTimeout{3000};
+// How long the bytes of one frame are read without a turn of the event loop.
+constexpr std::chrono::milliseconds kLongestRead{100};
 
 std::chrono::milliseconds TimeoutFromEnvironment() {
     bool ok = false;
@@ -104,19 +106,27 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
     return *std::exchange(answer, std::nullopt);
 }
 
+// A frame of megabytes comes in many reads: they are taken one after the
+// other while the rest comes on time, not one at each turn of the event
+// loop. A client that sends slowly gets the loop back after a while.
 void ClientLink::ReadFrames() {
-    if (!socket)
-        return;
-    frames.Append(socket->readAll());
-    QByteArray line;
-    while (socket && frames.TakeLine(line))
-        Take(DecodeIncomingFrame(std::exchange(line, QByteArray())));
-    if (frames.Overflowed()) {
-        ShowStatusBox(QStringLiteral("The chat client sent a line longer than %1 bytes; the "
-                                     "connection is closed.")
-                          .arg(MaxFrameBytes()));
-        Close();
-    }
+    const QDeadlineTimer reading(kLongestRead);
+    do {
+        if (!socket)
+            return;
+        frames.Append(socket->readAll());
+        QByteArray line;
+        while (socket && frames.TakeLine(line))
+            Take(DecodeIncomingFrame(std::exchange(line, QByteArray())));
+        if (frames.Overflowed()) {
+            ShowStatusBox(QStringLiteral("The chat client sent a line longer than %1 bytes; the "
+                                         "connection is closed.")
+                              .arg(MaxFrameBytes()));
+            Close();
+            return;
+        }
+    } while (socket && frames.HoldsPartOfLine() && !reading.hasExpired() &&
+             socket->waitForReadyRead(int(reading.remainingTime())));
 }
 
 void ClientLink::Take(IncomingFrame frame) {
