@@ -170,8 +170,7 @@ double InProcessMs(QString (*shape)(qsizetype, int), qsizetype size, int repetit
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("NOKEEP"))
-        KeepLargeBuffers();
+    KeepLargeBuffers();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
