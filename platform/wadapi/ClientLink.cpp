@@ -14,8 +14,10 @@ namespace {
 using quorvel::ToWindows1252;
 
 constexpr std::chrono::milliseconds kDefaultTimeout{3000};
-// How long the bytes of one frame are read without a turn of the event loop.
+// How long the bytes of one frame are read without a turn of the event
+// loop, and how long a pause in them may be.
 constexpr std::chrono::milliseconds kLongestRead{100};
+constexpr qint64 kLongestPauseMs = 5;
 
 std::chrono::milliseconds TimeoutFromEnvironment() {
     bool ok = false;
@@ -107,8 +109,8 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
 }
 
 // A frame of megabytes comes in many reads: they are taken one after the
-// other while the rest comes on time, not one at each turn of the event
-// loop. A client that sends slowly gets the loop back after a while.
+// other while the rest comes without a pause, not one at each turn of the
+// event loop. A client that pauses, or sends for long, gets the loop back.
 void ClientLink::ReadFrames() {
     const QDeadlineTimer reading(kLongestRead);
     do {
@@ -126,7 +128,7 @@ void ClientLink::ReadFrames() {
             return;
         }
     } while (socket && frames.HoldsPartOfLine() && !reading.hasExpired() &&
-             socket->waitForReadyRead(int(reading.remainingTime())));
+             socket->waitForReadyRead(int(std::min(kLongestPauseMs, reading.remainingTime()))));
 }
 
 void ClientLink::Take(IncomingFrame frame) {
