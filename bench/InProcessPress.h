@@ -59,9 +59,9 @@ struct PressResult {
 
 class Press {
 public:
-    explicit Press(qint16 answerMode) {
+    explicit Press(quorvel::AnswerMode answerMode) {
         link.Open();
-        state->answerMode = answerMode;
+        state->answerMode = qint16(answerMode);
         state->questionNumber = kQuestionNumber;
         state->removedAnswers[++state->removedAnswerCount] = u"answer 4"_s;
     }

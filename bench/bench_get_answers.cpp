@@ -77,7 +77,7 @@ struct PathTiming {
 // Presses on the two variants by turns, each changing every answer; what
 // each leaves is checked against a press of the same variant made first.
 PathTiming PathMs(const QByteArray (&wires)[2], int repetitions) {
-    Press press(qint16(AnswerMode::Last));
+    Press press(AnswerMode::Last);
     PressResult expected[2];
     for (const int variant : {0, 1, 0}) { // the first press takes the players in
         press.Prepare(wires[variant]);
@@ -159,7 +159,7 @@ bool MeasureShape(const Shape& shape, int repetitions) {
 bool MeasureMemory() {
     QString text = EveningText(10 * kMegabyte, 0);
     const double textMb = double(text.size()) * 2 / kMegabyte;
-    Press press(qint16(AnswerMode::Last));
+    Press press(AnswerMode::Last);
     press.Prepare(TextFrame(text));
     text = QString();
     press.Run(); // a press that follows another, whose text the game still holds

@@ -156,7 +156,7 @@ Timing WholePress(const QString& shape, qsizetype size, int repetitions) {
 
 double InProcessMs(QString (*shape)(qsizetype, int), qsizetype size, int repetitions) {
     const QByteArray wires[2] = {TextFrame(shape(size, 0)), TextFrame(shape(size, 1))};
-    bench::Press press(qint16(AnswerMode::Last));
+    bench::Press press(AnswerMode::Last);
     std::vector<double> times;
     for (int i = 0; i <= repetitions; ++i) {
         press.Prepare(wires[i % 2]);
