@@ -1,7 +1,9 @@
 // A chat client for the whole-press benchmark: serves the link protocol on
 // a local socket, answers every request "0" and each getalltext with a
-// prepared text frame, the two variants of its chat text by turns, so the
-// frame leaves at the pace of the socket and nothing is encoded meanwhile.
+// prepared text frame, the two variants of its chat text by turns. The
+// frame leaves at the pace of the socket: nothing is encoded meanwhile, and
+// it is written from where it lies, not copied into the socket's buffer
+// first, which kept the program waiting for its first byte.
 //
 //     bench_chat_server SOCKET floor|evening|worst CHARACTERS
 
@@ -12,8 +14,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 using namespace bench;
 
@@ -46,10 +52,27 @@ private:
     void Answer(QLocalSocket& socket) {
         while (socket.canReadLine()) {
             const QJsonObject request = wadapi::DecodeFrame(socket.readLine());
-            socket.write(wadapi::EncodeFrame(
-                QJsonObject{{u"op"_s, u"status"_s}, {u"status"_s, wadapi::kStatusDone}}));
+            const int descriptor = int(socket.socketDescriptor());
+            WriteAll(descriptor, wadapi::EncodeFrame(QJsonObject{
+                                     {u"op"_s, u"status"_s}, {u"status"_s, wadapi::kStatusDone}}));
             if (wadapi::TextField(request, "op") == u"getalltext"_s)
-                socket.write(frames[served++ % 2]);
+                WriteAll(descriptor, frames[served++ % 2]);
+        }
+    }
+
+    // Waits while the socket is full; the program on the other end reads.
+    static void WriteAll(int descriptor, const QByteArray& bytes) {
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t sent =
+                ::send(descriptor, bytes.constData() + at, size_t(bytes.size() - at), MSG_NOSIGNAL);
+            if (sent > 0) {
+                at += sent;
+            } else if (sent < 0 && (errno == EAGAIN || errno == EINTR)) {
+                pollfd writable{descriptor, POLLOUT, 0};
+                ::poll(&writable, 1, -1);
+            } else {
+                return; // the program went away
+            }
         }
     }
 
