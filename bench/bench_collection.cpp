@@ -9,8 +9,11 @@
 
 #include <QElapsedTimer>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,7 +24,12 @@ namespace {
 
 constexpr int kPlayers = 127;
 constexpr qint16 kQuestionNumber = 7;
-constexpr double kMaxRatio = 12.0;
+// Linear: between two texts that both leave the processor's caches (32 MB
+// here) the time may grow a fifth faster than the text.
+constexpr qsizetype kMegabyte = 1024 * 1024;
+constexpr qsizetype kSmall = 20 * kMegabyte;
+constexpr qsizetype kLarge = 30 * kMegabyte;
+constexpr double kMaxRatio = 1.2 * double(kLarge) / double(kSmall);
 
 // Room chatter and ESPs of 127 players, spread through the whole text,
 // with the question's marker near the start and no empty line. The answers
@@ -51,7 +59,15 @@ struct Timing {
     double bestMs = 0;
     double medianMs = 0;
     int players = 0;
+    bool same = true; // every timed press left the answers of the first
 };
+
+QStringList Answers(const GameState& state) {
+    QStringList answers;
+    for (int p = 1; p <= state.playerCount; ++p)
+        answers << state.players[p].name + u'|' + state.players[p].answer;
+    return answers;
+}
 
 Timing TimePresses(qint16 answerMode, const QString& chatText, int repetitions) {
     auto state = std::make_unique<GameState>();
@@ -62,15 +78,18 @@ Timing TimePresses(qint16 answerMode, const QString& chatText, int repetitions) 
     state->chatText = chatText;
     ChatLineReader reader;
     Press(*state, reader); // the first press takes the players in
+    const QStringList first = Answers(*state);
+    bool same = true;
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer timer;
         timer.start();
         Press(*state, reader);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        same = same && Answers(*state) == first;
     }
     std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], state->playerCount};
+    return {times.front(), times[times.size() / 2], state->playerCount, same};
 }
 
 } // namespace
@@ -81,25 +100,30 @@ int main() {
         qsizetype characters;
         int repetitions;
     };
-    const Size sizes[] = {
-        {"100 KB", 100 * 1024, 41}, {"1 MB", 1024 * 1024, 15}, {"10 MB", 10 * 1024 * 1024, 7}};
-    QString texts[3];
-    for (int s = 0; s < 3; ++s)
+    const Size sizes[] = {{"100 KB", 100 * 1024, 41},
+                          {"1 MB", kMegabyte, 15},
+                          {"10 MB", 10 * kMegabyte, 7},
+                          {"20 MB", kSmall, 7},
+                          {"30 MB", kLarge, 7}};
+    constexpr int kSizes = int(std::size(sizes));
+    QString texts[kSizes];
+    for (int s = 0; s < kSizes; ++s)
         texts[s] = ChatText(sizes[s].characters);
     bool passed = true;
     for (qint16 mode :
          {qint16(AnswerMode::First), qint16(AnswerMode::Last), qint16(AnswerMode::Flagged)}) {
         std::printf("answer mode %d\n", mode);
-        Timing timings[3];
-        for (int s = 0; s < 3; ++s) {
+        Timing timings[kSizes];
+        for (int s = 0; s < kSizes; ++s) {
             timings[s] = TimePresses(mode, texts[s], sizes[s].repetitions);
-            std::printf("  %-7s best %9.3f ms  median %9.3f ms  (%d presses, %d players)\n",
+            std::printf("  %-7s best %9.3f ms  median %9.3f ms  (%d presses, %d players)%s\n",
                         sizes[s].label, timings[s].bestMs, timings[s].medianMs,
-                        sizes[s].repetitions, timings[s].players);
-            passed = passed && timings[s].players == kPlayers;
+                        sizes[s].repetitions, timings[s].players,
+                        timings[s].same ? "" : "  A PRESS TOOK OTHER ANSWERS");
+            passed = passed && timings[s].players == kPlayers && timings[s].same;
         }
-        const double ratio = timings[2].medianMs / timings[1].medianMs;
-        std::printf("  10 MB / 1 MB (median): %.2f (must stay below %.0f)\n", ratio, kMaxRatio);
+        const double ratio = timings[kSizes - 1].medianMs / timings[kSizes - 2].medianMs;
+        std::printf("  30 MB / 20 MB (median): %.2f (must stay below %.1f)\n", ratio, kMaxRatio);
         passed = passed && ratio < kMaxRatio;
     }
     return passed ? 0 : 1;

@@ -1,23 +1,15 @@
-// One press of Get Answers over the whole path, on the bytes that a chat
-// client sends: the library's framing and decoding of the text frame, the
-// link's conversion and trimming, the collection, the answers board's
-// model (look-alike answers counted as one) and the player list lines. The same bytes read raw
-// (copied in socket-sized chunks, the line ends found with memchr, widened to UTF-16) give the
-// limit that the path is measured against.
+// One press of Get Answers over the program's path without the window and
+// the socket (InProcessPress.h), on the bytes that a chat client sends. The
+// same bytes read raw (copied in socket-sized chunks, the line ends found
+// with memchr, widened to UTF-16) give the limit that the path is measured
+// against.
 
-#include "ClientFrames.h"
-#include "game/model/GameState.h"
-#include "game/rules/AnswerBoard.h"
-#include "game/rules/AnswerCollection.h"
-#include "game/rules/ChatLineReader.h"
-#include "game/rules/PlayerList.h"
-#include "link/WApi.h"
+#include "InProcessPress.h"
+#include "system/LargeBuffers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,123 +17,20 @@
 #include <memory>
 #include <vector>
 
+using namespace bench;
 using namespace quorvel;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kPlayers = 127;
-constexpr qint16 kQuestionNumber = 7;
-// What one read of a local socket brings at most, about.
-constexpr qsizetype kReadChunk = 64 * 1024;
-constexpr qsizetype kMegabyte = 1024 * 1024;
 constexpr double kEveningTarget = 2.0;
-constexpr double kWorstTarget = 3.0;
-constexpr double kMaxGrowth = 12.0;
+constexpr double kWorstTarget = 2.5;
+// Both sizes leave the processor's caches (32 MB here): a text of 10 MB
+// is 30 MB on the wire and as UTF-16 together.
+constexpr qsizetype kSmallSize = 10 * kMegabyte;
+constexpr qsizetype kLargeSize = 15 * kMegabyte;
+// Linear: the time may grow a fifth faster than the text.
+constexpr double kMaxGrowth = 1.2 * double(kLargeSize) / double(kSmallSize);
 constexpr double kMaxPeakOverText = 3.0;
-
-// The question's marker as the chat text shows the host's line.
-const QString kMarkerLine = u"Quiz Master: +++  Question Number 7  +++"_s;
-
-QString PlayerName(int player) {
-    // Some senders write their name in another case than the table keeps.
-    return (player % 5 == 0 ? u"player "_s : u"Player "_s) + QString::number(player);
-}
-
-QString EspLine(int player, int line) {
-    return u"ESP from "_s + PlayerName(player) + u": answer "_s + QString::number(line % 11) +
-           u"\r\n"_s;
-}
-
-QString ChatterLine(int line) {
-    return u"Guest "_s + QString::number(line % 40) +
-           u": caf\u00e9 talk while the host gets ready, line "_s + QString::number(line) +
-           u"\r\n"_s;
-}
-
-QString Opening() {
-    return u"Room: Welcome to the Quorvel room.\r\nQuiz Master: Welcome to the game\r\n"_s;
-}
-
-// A whole evening of chatter, the question's marker, then every player's ESP.
-QString EveningText(qsizetype size) {
-    QString text = Opening();
-    text.reserve(size + 200);
-    const qsizetype chatterEnd = size - kPlayers * 40 - kMarkerLine.size() - 2;
-    for (int line = 0; text.size() < chatterEnd; ++line)
-        text += ChatterLine(line);
-    text += kMarkerLine + u"\r\n"_s;
-    for (int player = 1; player <= kPlayers; ++player)
-        text += EspLine(player, player);
-    return text;
-}
-
-// The marker near the start, then ESPs of all players through the whole
-// text, three to each line of chatter.
-QString WorstText(qsizetype size) {
-    QString text = Opening() + kMarkerLine + u"\r\n"_s;
-    text.reserve(size + 200);
-    for (int line = 0; text.size() < size; ++line)
-        text += line % 4 == 3 ? ChatterLine(line) : EspLine(line % kPlayers + 1, line);
-    return text;
-}
-
-QByteArray TextFrame(const QString& text) {
-    return QJsonDocument(QJsonObject{{u"op"_s, u"text"_s}, {u"text"_s, text}})
-               .toJson(QJsonDocument::Compact) +
-           '\n';
-}
-
-// The library as the program links it, fed from memory instead of a socket.
-class MemoryLibrary : public PluginLibrary {
-public:
-    QByteArray wire;
-    qsizetype bufferCapacityAfterFrame = 0;
-
-    qint16 InitDDE(const QByteArray&, PluginCallbacks* receiver) override {
-        callbacks = receiver;
-        return 0;
-    }
-    void DapiRegister(const QByteArray&) override { callbacks->StatusCallback("0"); }
-    void DapiCommunicate(const QByteArray&, qint16, const QByteArray&, const QByteArray&) override {
-        callbacks->StatusCallback("0");
-    }
-    void DapiGetAllText(const QByteArray&) override {
-        callbacks->StatusCallback("0");
-        bufferCapacityAfterFrame = DeliverFrames(wire, kReadChunk, *callbacks);
-    }
-    void KillDDE() override {}
-
-private:
-    PluginCallbacks* callbacks = nullptr;
-};
-
-struct Press {
-    MemoryLibrary library;
-    WApi link{library, [] { return u"quorvel"_s; }};
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    ChatLineReader reader;
-    AnswerBoard board;
-    QStringList lines;
-
-    Press(const QByteArray& wire, qint16 answerMode) {
-        library.wire = wire;
-        link.Open();
-        state->answerMode = answerMode;
-        state->questionNumber = kQuestionNumber;
-        state->removedAnswers[++state->removedAnswerCount] = u"answer 4"_s;
-        board.SetCountLookAlikeAsOne(true);
-    }
-
-    void Run() {
-        state->chatText = link.CaptureChatText().value_or(QString());
-        BeginAnswerReading(reader, state->chatText, state->questionNumber, u"Quiz Master");
-        CollectAnswers(*state, reader, {});
-        board.Update(*state);
-        state->answerCount = 0;
-        lines = PlayerListLines(*state);
-    }
-};
 
 // Reading the same bytes as the socket would hand them over, finding the
 // chat text's line ends (each one starts an escape in the frame) and
@@ -160,24 +49,51 @@ qsizetype RawPass(const QByteArray& wire) {
     return lineEnds + wide.size();
 }
 
-template <typename Work> double MedianMs(int repetitions, Work work) {
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
-double PathMs(const QByteArray& wire, qint16 answerMode, int repetitions, int* players) {
-    Press press(wire, answerMode);
-    press.Run(); // the first press takes the players in
-    const double ms = MedianMs(repetitions, [&press] { press.Run(); });
-    *players = press.state->playerCount;
-    return ms;
+template <typename Work> double Milliseconds(Work work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+template <typename Work> double MedianMs(int repetitions, Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i)
+        times.push_back(Milliseconds(work));
+    return Median(std::move(times));
+}
+
+struct PathTiming {
+    double ms = 0;
+    int players = 0;
+    bool allDone = false; // every timed press left what its text holds
+};
+
+// Presses on the two variants by turns, each changing every answer; what
+// each leaves is checked against a press of the same variant made first.
+PathTiming PathMs(const QByteArray (&wires)[2], int repetitions) {
+    Press press(AnswerMode::Last);
+    PressResult expected[2];
+    for (const int variant : {0, 1, 0}) { // the first press takes the players in
+        press.Prepare(wires[variant]);
+        press.Run();
+        expected[variant] = press.Result();
+    }
+    PathTiming timing{0, int(expected[0].answers.size()), true};
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        const int variant = (i + 1) % 2;
+        press.Prepare(wires[variant]);
+        times.push_back(Milliseconds([&press] { press.Run(); }));
+        timing.allDone = timing.allDone && press.Result() == expected[variant];
+    }
+    timing.ms = Median(std::move(times));
+    return timing;
 }
 
 double LimitMs(const QByteArray& wire, int repetitions) {
@@ -209,28 +125,31 @@ void ResetPeak() {
 
 struct Shape {
     const char* label;
-    QString (*text)(qsizetype);
+    QString (*text)(qsizetype, int);
     double target;
 };
 
 bool MeasureShape(const Shape& shape, int repetitions) {
-    const QByteArray small = TextFrame(shape.text(kMegabyte));
-    const QByteArray large = TextFrame(shape.text(10 * kMegabyte));
-    int players = 0;
-    int smallPlayers = 0;
-    const double limit = LimitMs(large, repetitions);
-    const double path = PathMs(large, qint16(AnswerMode::Last), repetitions, &players);
-    const double smallPath = PathMs(small, qint16(AnswerMode::Last), repetitions, &smallPlayers);
-    const double ratio = path / limit;
-    const double growth = path / smallPath;
-    std::printf("%s (%lld bytes on the wire)\n", shape.label, qlonglong(large.size()));
+    const QByteArray small[2] = {TextFrame(shape.text(kSmallSize, 0)),
+                                 TextFrame(shape.text(kSmallSize, 1))};
+    const QByteArray large[2] = {TextFrame(shape.text(kLargeSize, 0)),
+                                 TextFrame(shape.text(kLargeSize, 1))};
+    const double limit = LimitMs(small[0], repetitions);
+    const PathTiming path = PathMs(small, repetitions);
+    const PathTiming largePath = PathMs(large, repetitions);
+    const double ratio = path.ms / limit;
+    const double growth = largePath.ms / path.ms;
+    std::printf("%s (%lld bytes on the wire)\n", shape.label, qlonglong(small[0].size()));
     std::printf("  limit  10 MB median %8.2f ms\n", limit);
-    std::printf("  path    1 MB median %8.2f ms  (%d players)\n", smallPath, smallPlayers);
-    std::printf("  path   10 MB median %8.2f ms  (%d players)\n", path, players);
-    std::printf("  path / limit: %.2f (target at most %.0f)\n", ratio, shape.target);
-    std::printf("  10 MB / 1 MB: %.2f (target below %.0f)\n", growth, kMaxGrowth);
-    return players == kPlayers && smallPlayers == kPlayers && ratio <= shape.target &&
-           growth < kMaxGrowth;
+    std::printf("  path   10 MB median %8.2f ms  (%d players)\n", path.ms, path.players);
+    std::printf("  path   15 MB median %8.2f ms  (%d players)\n", largePath.ms, largePath.players);
+    std::printf("  path / limit: %.2f (target at most %.1f)\n", ratio, shape.target);
+    std::printf("  15 MB / 10 MB: %.2f (target below %.1f)\n", growth, kMaxGrowth);
+    const bool done = path.allDone && largePath.allDone && path.players == kPlayers &&
+                      largePath.players == kPlayers;
+    if (!done)
+        std::printf("  A PRESS DID NOT TAKE ITS TEXT'S ANSWERS\n");
+    return done && ratio <= shape.target && growth < kMaxGrowth;
 }
 
 // Peak and resident size of one press on a 10 MB evening, above what the
@@ -238,11 +157,13 @@ bool MeasureShape(const Shape& shape, int repetitions) {
 // client's, and the text of the press before); the chat text that the game
 // keeps stays resident.
 bool MeasureMemory() {
-    QString text = EveningText(10 * kMegabyte);
+    QString text = EveningText(10 * kMegabyte, 0);
     const double textMb = double(text.size()) * 2 / kMegabyte;
-    Press press(TextFrame(text), qint16(AnswerMode::Last));
+    Press press(AnswerMode::Last);
+    press.Prepare(TextFrame(text));
     text = QString();
     press.Run(); // a press that follows another, whose text the game still holds
+    press.Prepare(press.Library().wire);
     const qint64 startKb = StatusKb("VmRSS:");
     ResetPeak();
     press.Run();
@@ -255,14 +176,15 @@ bool MeasureMemory() {
     std::printf("  resident: start %.1f MB, peak %.1f MB, after %.1f MB\n", double(startKb) / 1024,
                 double(peakKb) / 1024, double(afterKb) / 1024);
     std::printf("  framing buffer capacity after the frame: %lld bytes\n",
-                qlonglong(press.library.bufferCapacityAfterFrame));
-    return peakMb < kMaxPeakOverText * textMb && press.library.bufferCapacityAfterFrame < kMegabyte;
+                qlonglong(press.Library().bufferCapacityAfterFrame));
+    return peakMb < kMaxPeakOverText * textMb &&
+           press.Library().bufferCapacityAfterFrame < kMegabyte;
 }
 
-// The board's model made anew after a change of one answer, for 127 players
-// who all answer differently, many of them alike: every pair of answers is
-// compared. A press that changes no answer leaves the model as it is.
-void MeasureBoardRebuild(int repetitions) {
+// The board's model made anew, as at a question's first press, for 127
+// players who all answer differently, many of them alike: the look-alike
+// forms of every answer are made and every pair of answers is compared.
+bool MeasureBoardRebuild(int repetitions) {
     const auto state = std::make_unique<GameState>();
     const QStringList fruits{u"apple"_s,   u"Apples"_s, u"an apple"_s,     u"aple"_s, u"banana"_s,
                              u"bananas"_s, u"cherry"_s, u"the cherries"_s, u"pear"_s, u"pears"_s};
@@ -271,21 +193,33 @@ void MeasureBoardRebuild(int repetitions) {
                                   fruits[player % fruits.size()] + u' ' + QString::number(player),
                                   0, 0.0f, 0};
     state->playerCount = kPlayers;
-    AnswerBoard board;
-    board.SetCountLookAlikeAsOne(true);
-    board.Update(*state);
-    int changed = 0;
-    const double ms = MedianMs(repetitions, [&] {
-        state->players[++changed % kPlayers + 1].answer += u'!';
-        board.Update(*state);
-    });
+    const auto freshBoard = [] {
+        auto board = std::make_unique<AnswerBoard>();
+        board->SetCountLookAlikeAsOne(true);
+        return board;
+    };
+    const std::unique_ptr<AnswerBoard> first = freshBoard();
+    first->Update(*state);
+    bool same = true;
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        const std::unique_ptr<AnswerBoard> board = freshBoard();
+        times.push_back(Milliseconds([&] { board->Update(*state); }));
+        same = same && board->Groups() == first->Groups() &&
+               board->Suggestions() == first->Suggestions();
+    }
     std::printf("answers board, %d different answers\n", kPlayers);
-    std::printf("  model made anew after a change: median %.3f ms\n", ms);
+    std::printf("  model made anew from no forms: median %.3f ms (%lld groups)\n",
+                Median(std::move(times)), qlonglong(first->Groups().size()));
+    if (!same)
+        std::printf("  A BOARD MADE ANEW CAME OUT OTHERWISE\n");
+    return same;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLargeBuffers();
     QCoreApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const Shape shapes[] = {{"evening", EveningText, kEveningTarget},
@@ -294,7 +228,7 @@ int main(int argc, char** argv) {
     bool passed = MeasureMemory();
     for (const Shape& shape : shapes)
         passed = MeasureShape(shape, repetitions) && passed;
-    MeasureBoardRebuild(repetitions);
+    passed = MeasureBoardRebuild(repetitions) && passed;
     std::printf("%s\n", passed ? "all targets met" : "TARGETS MISSED");
     return passed ? 0 : 1;
 }

@@ -11,10 +11,12 @@
 #include "game/log/LogStartTime.h"
 #include "game/model/GameState.h"
 #include "game/rules/Announcements.h"
+#include "game/rules/Clock.h"
 #include "game/rules/SortPlayers.h"
 #include "game/rules/Tally.h"
 #include "history/History.h"
 #include "recorder/GameRecords.h"
+#include "recorder/HistoryRecorder.h"
 #include "recorder/LogImport.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/standings/frmStandings.h"
@@ -47,6 +49,15 @@ constexpr double kUpdateTarget = 5.0;
 constexpr int kRuns = 9;
 
 const QDateTime kFirstEvening(QDate(2007, 1, 6), QTime(20, 0));
+
+class FixedNow : public Clock {
+public:
+    explicit FixedNow(QDateTime at) : when(std::move(at)) {}
+    QDateTime Now() const override { return when; }
+
+private:
+    QDateTime when;
+};
 
 QString NameOf(int player) {
     return u"Player %1"_s.arg(player, 3, 10, QChar(u'0'));
@@ -183,10 +194,19 @@ int main(int argc, char* argv[]) {
         const GameFilter filter = FilterFor(range, today.date());
         QList<double> players;
         QList<double> games;
+        bool answered = true;
         for (int run = 0; run < kRuns; ++run) {
-            players << Milliseconds([&] { static_cast<void>(history.Players(filter)); });
-            games << Milliseconds([&] { static_cast<void>(history.Games(filter)); });
+            HistoryRead<QList<PlayerStanding>> standings;
+            HistoryRead<QList<GameSummary>> summaries;
+            players << Milliseconds([&] { standings = history.Players(filter); });
+            games << Milliseconds([&] { summaries = history.Games(filter); });
+            // Every range holds games: the last one was played today.
+            answered = answered && standings && !standings->isEmpty() && summaries &&
+                       !summaries->isEmpty();
         }
+        if (!answered)
+            std::printf("%s: the history gave no standings\n", name);
+        allMet &= answered;
         allMet &= Report(qPrintable(u"players of "_s + QLatin1String(name)), Median(players),
                          kStandingsTarget, false, "ms");
         allMet &= Report(qPrintable(u"games of "_s + QLatin1String(name)), Median(games),
@@ -209,21 +229,37 @@ int main(int argc, char* argv[]) {
     allMet &=
         Report("standings window shown (all time)", Median(shown), kWindowTarget, false, "ms");
 
-    // A live game the week after: each Count Down's update of the history.
+    // A live game the week after, as the program keeps it: its log written
+    // as it goes, and each Count Down's update of the history through the
+    // recorder, whose first one enters the game from its log.
     std::unique_ptr<GameState> live = NewGame(random);
-    const QDateTime evening = today.addDays(7);
-    const GameHeader header{
-        {LogStartTimeText(evening), u"C:\\Quiz\\picnic.txt"_s, u"Quiz Master"_s}, evening};
+    live->questionFilePath = u"C:\\Quiz\\picnic.txt"_s;
+    live->hostName = u"Quiz Master"_s;
+    const FixedNow evening(today.addDays(7));
+    const QString liveFolder = folder.filePath(u"live/"_s);
+    if (!QDir().mkpath(liveFolder) ||
+        !WriteLogHeader(*live, liveFolder, evening, DefaultCreditText()))
+        return 2;
+    HistoryRecorder recorder(history, evening);
+    recorder.GameStarted(*live);
     QList<double> updates;
     double first = 0.0;
     for (int q = 1; q <= kQuestions; ++q) {
         CloseQuestion(*live, random, q);
-        const double ms =
-            Milliseconds([&] { history.RecordQuestion(header, ClosedQuestion(*live), {}); });
+        if (!AppendQuestionBlock(*live))
+            return 2;
+        const double ms = Milliseconds([&] { recorder.QuestionClosed(*live); });
         (q == 1 ? first : updates.emplace_back()) = ms;
         ClearQuestion(*live);
     }
-    std::printf("first Count Down (the game enters): %.2f ms\n", first);
+    const std::optional<QList<GameSummary>> lastGame =
+        history.Games(FilterFor({RangeKind::LastGames, {}, {}, 1}, evening.Now().date()));
+    const bool recorded =
+        lastGame && lastGame->size() == 1 && lastGame->first().questions == kQuestions;
+    if (!recorded)
+        std::printf("the live game is not in the history with its %d questions\n", kQuestions);
+    allMet &= recorded;
+    allMet &= Report("first Count Down (the game enters)", first, kUpdateTarget, false, "ms");
     allMet &=
         Report("update after a Count Down, median", Median(updates), kUpdateTarget, false, "ms");
     allMet &= Report("update after a Count Down, slowest",

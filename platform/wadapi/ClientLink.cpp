@@ -14,6 +14,10 @@ namespace {
 using quorvel::ToWindows1252;
 
 constexpr std::chrono::milliseconds kDefaultTimeout{3000};
+// How long the bytes of one frame are read without a turn of the event
+// loop, and how long a pause in them may be.
+constexpr std::chrono::milliseconds kLongestRead{100};
+constexpr qint64 kLongestPauseMs = 5;
 
 std::chrono::milliseconds TimeoutFromEnvironment() {
     bool ok = false;
@@ -108,19 +112,27 @@ QString ClientLink::Exchange(const QJsonObject& frame) {
     return *std::exchange(answer, std::nullopt);
 }
 
+// A frame of megabytes comes in many reads: they are taken one after the
+// other while the rest comes without a pause, not one at each turn of the
+// event loop. A client that pauses, or sends for long, gets the loop back.
 void ClientLink::ReadFrames() {
-    if (!socket)
-        return;
-    frames.Append(socket->readAll());
-    QByteArray line;
-    while (socket && frames.TakeLine(line))
-        Take(DecodeIncomingFrame(std::exchange(line, QByteArray())));
-    if (frames.Overflowed()) {
-        ShowStatusBox(QStringLiteral("The chat client sent a line longer than %1 bytes; the "
-                                     "connection is closed.")
-                          .arg(MaxFrameBytes()));
-        Close();
-    }
+    const QDeadlineTimer reading(kLongestRead);
+    do {
+        if (!socket)
+            return;
+        frames.Append(socket->readAll());
+        QByteArray line;
+        while (socket && frames.TakeLine(line))
+            Take(DecodeIncomingFrame(std::exchange(line, QByteArray())));
+        if (frames.Overflowed()) {
+            ShowStatusBox(QStringLiteral("The chat client sent a line longer than %1 bytes; the "
+                                         "connection is closed.")
+                              .arg(MaxFrameBytes()));
+            Close();
+            return;
+        }
+    } while (socket && frames.HoldsPartOfLine() && !reading.hasExpired() &&
+             socket->waitForReadyRead(int(std::min(kLongestPauseMs, reading.remainingTime()))));
 }
 
 // What the client sent before it went is handed on first, then the word

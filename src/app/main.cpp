@@ -9,6 +9,7 @@
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
+#include "system/LargeBuffers.h"
 #include "system/QtTicker.h"
 #include "system/SingleInstance.h"
 #include "ui/connect/ClientSetup.h"
@@ -87,6 +88,7 @@ int Run(quorvel::ConnectChoice noClient) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    quorvel::KeepLargeBuffers();
     QApplication app(argc, argv);
     // Names the user's data folder, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));

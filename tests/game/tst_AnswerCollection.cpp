@@ -87,6 +87,8 @@ private slots:
             << u"ESP from  Mary Ann  :   big dog  "_s << true << u"Mary Ann"_s << u"big dog"_s;
         QTest::newRow("tabs are kept")
             << u"ESP from Bob: \tdog\t"_s << true << u"Bob"_s << u"\tdog\t"_s;
+        QTest::newRow("a colon as the separator")
+            << u"ESP from:Bob: dog"_s << true << u"Bob"_s << u"dog"_s;
         QTest::newRow("first colon parts")
             << u"ESP from Bob: 3:15"_s << true << u"Bob"_s << u"3:15"_s;
         QTest::newRow("nothing sent") << u"ESP from Bob:"_s << true << u"Bob"_s << QString();
@@ -118,6 +120,18 @@ private slots:
         QCOMPARE(reader.Next(), u"last"_s);
         QCOMPARE(reader.Next(), QString());
         QCOMPARE(reader.Next(), QString());
+    }
+
+    // Each line's first colon, found in the search for its end: not one of
+    // the next line, and one behind a CR without its LF.
+    void lineReaderNotesTheColon() {
+        ChatLineReader reader;
+        reader.Begin(u"ab: c:\r\nno colon\r\n:x\ry:z\r\nESP from a long sender name: here"_s);
+        const QList<qsizetype> colons{2, -1, 0, 27};
+        for (const qsizetype colon : colons) {
+            reader.Next();
+            QCOMPARE(reader.Colon(), colon);
+        }
     }
 
     // Which answers a press takes depends on where the marker stands.

@@ -136,9 +136,11 @@ private slots:
         while (frames.TakeLine(line))
             lines << line;
         QCOMPARE(lines, QByteArrayList({"abc", "de", "f"}));
+        QVERIFY(frames.HoldsPartOfLine());
         frames.Append(QByteArray("\n"));
         QVERIFY(frames.TakeLine(line));
         QCOMPARE(line, QByteArray("gh"));
+        QVERIFY(!frames.HoldsPartOfLine());
         QCOMPARE(frames.Capacity(), 0);
     }
 

@@ -62,6 +62,8 @@ public:
     }
 
     bool Overflowed() const { return overflowed; }
+    // Bytes of a line have come, and its end not yet.
+    bool HoldsPartOfLine() const { return !held.empty() || !arrived.empty(); }
     qsizetype Capacity() const {
         qsizetype capacity = 0;
         for (const std::deque<QByteArray>* pieces : {&held, &arrived}) {

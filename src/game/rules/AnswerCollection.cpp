@@ -25,7 +25,7 @@ CollectionOutcome CollectAnswers(GameState& state, ChatLineReader& reader,
     CollectionOutcome collection;
     PlayerIndex index(state);
     for (QStringView line = reader.Next(); !line.isEmpty(); line = reader.Next()) {
-        const std::optional<EspView> esp = ParseEspView(line);
+        const std::optional<EspView> esp = ParseEspView(line, reader.Colon());
         if (!esp)
             continue;
         const AcceptOutcome outcome = AcceptAnswer(state, index, esp->name, esp->answer);

@@ -12,20 +12,22 @@ void ChatLineReader::Begin(QString newText, qsizetype start) {
 }
 
 // A search for the CR alone runs far faster than one for the pair; a CR
-// without its LF stays part of the line.
+// without its LF stays part of the line. The colon is noted on the way.
 QStringView ChatLineReader::Next() {
     const QStringView whole(text);
-    for (qsizetype cr = IndexOfUnit(whole, position, u'\r'); cr >= 0;
-         cr = IndexOfUnit(whole, cr + 1, u'\r')) {
+    const qsizetype start = position;
+    qsizetype found = -1;
+    qsizetype end = whole.size();
+    for (qsizetype cr = IndexOfUnitNoting(whole, start, u'\r', u':', found); cr >= 0;
+         cr = IndexOfUnitNoting(whole, cr + 1, u'\r', u':', found)) {
         if (cr + 1 < whole.size() && whole[cr + 1] == u'\n') {
-            const QStringView line = whole.sliced(position, cr - position);
-            position = cr + 2;
-            return line;
+            end = cr;
+            break;
         }
     }
-    const QStringView rest = whole.sliced(position);
-    position = text.size();
-    return rest;
+    colon = found < 0 ? -1 : found - start;
+    position = end == whole.size() ? end : end + 2;
+    return whole.sliced(start, end - start);
 }
 
 } // namespace quorvel

@@ -18,10 +18,14 @@ public:
     // is none; an empty line once the text is used up. The view stays valid
     // until the next Begin.
     QStringView Next();
+    // Where the first colon stands in the line that Next handed out last;
+    // -1 when it holds none.
+    qsizetype Colon() const { return colon; }
 
 private:
     QString text;
     qsizetype position = 0;
+    qsizetype colon = -1;
 };
 
 } // namespace quorvel

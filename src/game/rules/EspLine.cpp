@@ -11,10 +11,16 @@ constexpr qsizetype kSenderStart = 9; // behind "ESP from" and its separator
 } // namespace
 
 std::optional<EspView> ParseEspView(QStringView line) {
-    if (!StartsWithUnits(line, u"ESP from"))
+    return ParseEspView(line, IndexOfUnit(line, 0, u':'));
+}
+
+std::optional<EspView> ParseEspView(QStringView line, qsizetype firstColon) {
+    if (firstColon < 0 || !StartsWithUnits(line, u"ESP from"))
         return std::nullopt;
     const QStringView sent = line.sliced(qMin(kSenderStart, line.size()));
-    const qsizetype colon = IndexOfUnit(sent, 0, u':');
+    // A colon in front of the sender, as its separator, is not the one behind it.
+    const qsizetype colon =
+        firstColon >= kSenderStart ? firstColon - kSenderStart : IndexOfUnit(sent, 0, u':');
     if (colon < 0)
         return std::nullopt;
     // The character behind the colon is the client's separator, whatever it is.

@@ -23,6 +23,9 @@ struct EspView {
 // text. Spaces around name and answer are dropped. None for any other line,
 // and for an ESP line without ":", which has no sender to tell.
 std::optional<EspView> ParseEspView(QStringView line);
+// The same for a line whose first colon is known to stand at firstColon
+// (-1: it holds none).
+std::optional<EspView> ParseEspView(QStringView line, qsizetype firstColon);
 std::optional<EspAnswer> ParseEspLine(QStringView line);
 
 } // namespace quorvel

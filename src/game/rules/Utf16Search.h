@@ -34,6 +34,41 @@ inline qsizetype IndexOfUnit(QStringView text, qsizetype from, char16_t unit) {
     return -1;
 }
 
+// The same, noting on the way where the first `noted` stands in front of
+// the unit found: firstNoted takes its index while it still holds -1. The
+// collection finds a line's colon in the search for its end.
+inline qsizetype IndexOfUnitNoting(QStringView text, qsizetype from, char16_t unit, char16_t noted,
+                                   qsizetype& firstNoted) {
+    const char16_t* const begin = text.utf16();
+    const char16_t* at = begin + from;
+    const char16_t* const end = begin + text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    const __m128i looked = _mm_set1_epi16(short(noted));
+    for (; end - at >= 8; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted)));
+        if (firstNoted < 0) {
+            // Only what stands before the unit found counts.
+            const unsigned before = found == 0 ? ~0u : (found & -found) - 1;
+            const unsigned seen =
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, looked))) & before;
+            if (seen != 0)
+                firstNoted = at - begin + __builtin_ctz(seen) / 2;
+        }
+        if (found != 0)
+            return at - begin + __builtin_ctz(found) / 2;
+    }
+#endif
+    for (; at != end; ++at) {
+        if (*at == unit)
+            return at - begin;
+        if (*at == noted && firstNoted < 0)
+            firstNoted = at - begin;
+    }
+    return -1;
+}
+
 // Whether text begins with prefix, unit for unit, without a library call
 // on every line (QStringView::startsWith: bench/README.md).
 inline bool StartsWithUnits(QStringView text, QStringView prefix) {
