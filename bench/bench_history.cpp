@@ -252,7 +252,7 @@ int main(int argc, char* argv[]) {
         (q == 1 ? first : updates.emplace_back()) = ms;
         ClearQuestion(*live);
     }
-    const std::optional<QList<GameSummary>> lastGame =
+    const HistoryRead<QList<GameSummary>> lastGame =
         history.Games(FilterFor({RangeKind::LastGames, {}, {}, 1}, evening.Now().date()));
     const bool recorded =
         lastGame && lastGame->size() == 1 && lastGame->first().questions == kQuestions;

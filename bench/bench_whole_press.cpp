@@ -13,7 +13,7 @@
 #include "link/WadapiLibrary.h"
 #include "system/LargeBuffers.h"
 #include "system/QtTicker.h"
-#include "ui/frmQuorvel.h"
+#include "ui/main/frmQuorvel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
