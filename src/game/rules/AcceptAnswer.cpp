@@ -47,11 +47,8 @@ void TakeAnswer(PlayerEntry& player, QStringView answer, AnswerMode answerMode) 
 }
 
 bool IsRemoved(const GameState& state, QStringView answer) {
-    if (state.removedAnswerCount == 0)
-        return false;
-    const QString tallied = TalliedForm(answer);
     for (int i = 1; i <= state.removedAnswerCount; ++i) {
-        if (TalliedForm(state.removedAnswers[i]) == tallied)
+        if (IsSameAnswer(state.removedAnswers[i], answer))
             return true;
     }
     return false;

@@ -37,8 +37,18 @@ QString TalliedForm(QStringView answer) {
     return answer.toString().toLower();
 }
 
+// Below U+0100 a letter lowers to one letter, so two such answers compare
+// letter by letter, without the copies that an ESP read at each press would
+// cost; elsewhere lowering may change the length.
 bool IsSameAnswer(QStringView answer, QStringView other) {
-    return TalliedForm(answer) == TalliedForm(other);
+    const auto latin1 = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x100; });
+    };
+    if (!latin1(answer) || !latin1(other))
+        return TalliedForm(answer) == TalliedForm(other);
+    return answer.size() == other.size() &&
+           std::equal(answer.begin(), answer.end(), other.begin(),
+                      [](QChar a, QChar b) { return a.toLower() == b.toLower(); });
 }
 
 QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {
