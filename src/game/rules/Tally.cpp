@@ -46,9 +46,15 @@ bool IsSameAnswer(QStringView answer, QStringView other) {
     };
     if (!latin1(answer) || !latin1(other))
         return TalliedForm(answer) == TalliedForm(other);
+    const auto lower = [](QChar ch) {
+        const char16_t c = ch.unicode();
+        if (c >= u'A' && c <= u'Z')
+            return QChar(char16_t(c + (u'a' - u'A')));
+        return c < 0x80 ? ch : ch.toLower();
+    };
     return answer.size() == other.size() &&
            std::equal(answer.begin(), answer.end(), other.begin(),
-                      [](QChar a, QChar b) { return a.toLower() == b.toLower(); });
+                      [&](QChar a, QChar b) { return a == b || lower(a) == lower(b); });
 }
 
 QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {
