@@ -39,22 +39,29 @@ QString TalliedForm(QStringView answer) {
 
 // Below U+0100 a letter lowers to one letter, so two such answers compare
 // letter by letter, without the copies that an ESP read at each press would
-// cost; elsewhere lowering may change the length.
+// cost; elsewhere lowering may change the length. One walk decides: letters
+// below U+0100 that differ in lower case tell the answers apart whatever
+// follows, as everything in front of them lowered alike.
 bool IsSameAnswer(QStringView answer, QStringView other) {
-    const auto latin1 = [](QStringView text) {
-        return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x100; });
-    };
-    if (!latin1(answer) || !latin1(other))
-        return TalliedForm(answer) == TalliedForm(other);
-    const auto lower = [](QChar ch) {
-        const char16_t c = ch.unicode();
+    const auto lower = [](char16_t c) {
         if (c >= u'A' && c <= u'Z')
-            return QChar(char16_t(c + (u'a' - u'A')));
-        return c < 0x80 ? ch : ch.toLower();
+            return char16_t(c + (u'a' - u'A'));
+        return c < 0x80 ? c : QChar(c).toLower().unicode();
     };
-    return answer.size() == other.size() &&
-           std::equal(answer.begin(), answer.end(), other.begin(),
-                      [&](QChar a, QChar b) { return a == b || lower(a) == lower(b); });
+    const qsizetype common = std::min(answer.size(), other.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t a = answer[i].unicode();
+        const char16_t b = other[i].unicode();
+        if ((a | b) >= 0x100)
+            return TalliedForm(answer) == TalliedForm(other);
+        if (a != b && lower(a) != lower(b))
+            return false;
+    }
+    const QStringView longer = answer.size() > common ? answer : other;
+    if (std::all_of(longer.begin() + common, longer.end(),
+                    [](QChar ch) { return ch.unicode() < 0x100; }))
+        return answer.size() == other.size();
+    return TalliedForm(answer) == TalliedForm(other);
 }
 
 QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {
