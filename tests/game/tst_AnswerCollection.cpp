@@ -180,8 +180,9 @@ private slots:
     void theLastMarkerIsFoundWhereverItStands() {
         const QString host = u"Quiz Master"_s;
         const QString posted = host + u": "_s + kMarker3;
-        for (int before = 0; before <= 20; ++before) {
-            for (int after = 0; after <= 20; ++after) {
+        // Beyond the 32 places that the search passes over at a time.
+        for (int before = 0; before <= 40; ++before) {
+            for (int after = 0; after <= 40; ++after) {
                 const QString chat = QString(before, u'+') + u"\r\n"_s + posted + u"\r\n"_s + host +
                                      u": +++  Question Number 4  +++\r\n"_s + QString(after, u'+') +
                                      u" +"_s;
