@@ -189,6 +189,7 @@ private slots:
         QTest::newRow("both empty") << QString() << QString() << true;
         QTest::newRow("lowered longer") << u"x\u0130"_s << u"Xi\u0307"_s << true;
         QTest::newRow("differ before a wide letter") << u"a\u0130"_s << u"bi\u0307"_s << false;
+        QTest::newRow("differ last behind a wide letter") << u"\u0130x"_s << u"i\u0307y"_s << false;
         QTest::newRow("wide letter in the longer's tail") << u"i"_s << u"I\u0307"_s << false;
         QTest::newRow("Greek case") << u"\u03A9mega"_s << u"\u03C9MEGA"_s << true;
     }

@@ -31,6 +31,19 @@ void CountAnswer(QList<TallyEntry>& tally, const QString& lowerAnswer) {
     tally.append({lowerAnswer, 1});
 }
 
+// A unit below U+0100 in lower case.
+char16_t LowerLatin1(char16_t c) {
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    return c < 0x80 ? c : QChar(c).toLower().unicode();
+}
+
+// Whether two units below U+0100 differ in lower case.
+bool DifferLowered(QChar a, QChar b) {
+    return (a.unicode() | b.unicode()) < 0x100 && a != b &&
+           LowerLatin1(a.unicode()) != LowerLatin1(b.unicode());
+}
+
 } // namespace
 
 QString TalliedForm(QStringView answer) {
@@ -39,22 +52,20 @@ QString TalliedForm(QStringView answer) {
 
 // Below U+0100 a letter lowers to one letter, so two such answers compare
 // letter by letter, without the copies that an ESP read at each press would
-// cost; elsewhere lowering may change the length. One walk decides: letters
-// below U+0100 that differ in lower case tell the answers apart whatever
-// follows, as everything in front of them lowered alike.
+// cost; elsewhere lowering may change the length. Letters below U+0100
+// that differ in lower case at the same place from the start, or from the
+// end, tell the answers apart whatever stands beside them: the ends, most
+// often told apart at once, are looked at first.
 bool IsSameAnswer(QStringView answer, QStringView other) {
-    const auto lower = [](char16_t c) {
-        if (c >= u'A' && c <= u'Z')
-            return char16_t(c + (u'a' - u'A'));
-        return c < 0x80 ? c : QChar(c).toLower().unicode();
-    };
+    if (!answer.isEmpty() && !other.isEmpty() &&
+        (DifferLowered(answer.front(), other.front()) ||
+         DifferLowered(answer.back(), other.back())))
+        return false;
     const qsizetype common = std::min(answer.size(), other.size());
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t a = answer[i].unicode();
-        const char16_t b = other[i].unicode();
-        if ((a | b) >= 0x100)
+        if ((answer[i].unicode() | other[i].unicode()) >= 0x100)
             return TalliedForm(answer) == TalliedForm(other);
-        if (a != b && lower(a) != lower(b))
+        if (DifferLowered(answer[i], other[i]))
             return false;
     }
     const QStringView longer = answer.size() > common ? answer : other;
