@@ -267,6 +267,14 @@ private slots:
         QTest::newRow("same player in another case keeps the first form")
             << 2 << none << QStringList{u"Bob|dog"_s, u"BOB|cat"_s} << QStringList{u"Bob=cat"_s}
             << none;
+        QTest::newRow("last: longer and shorter answers in the same storage")
+            << 2 << none
+            << QStringList{u"Bob|an answer of many words"_s, u"Bob|new york"_s,
+                           u"Bob|the big apple"_s, u"Bob|a town in the north"_s, u"Bob|a cat"_s}
+            << QStringList{u"Bob=a cat"_s} << none;
+        QTest::newRow("last: a long answer after a short one")
+            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|fifteen letters"_s}
+            << QStringList{u"Bob=fifteen letters"_s} << none;
         QTest::newRow("flagged: =Cat adds Ann with Cat")
             << 3 << none << QStringList{u"Ann|=Cat"_s} << QStringList{u"Ann=Cat"_s} << none;
         QTest::newRow("flagged: = alone adds Ann without answer")
