@@ -134,6 +134,24 @@ private slots:
         }
     }
 
+    // Wherever the colon and the line's end stand in the search's steps of
+    // sixteen units, and with or without a colon.
+    void lineReaderNotesTheColonAnywhere() {
+        for (int length = 0; length <= 40; ++length) {
+            for (int colon = -1; colon < length; ++colon) {
+                QString line(length, u'x');
+                if (colon >= 0)
+                    line[colon] = u':';
+                ChatLineReader reader;
+                reader.Begin(line + u"\r\nnext: line:"_s);
+                QCOMPARE(reader.Next(), line);
+                QCOMPARE(reader.Colon(), colon);
+                QCOMPARE(reader.Next(), u"next: line:"_s);
+                QCOMPARE(reader.Colon(), 4);
+            }
+        }
+    }
+
     // Which answers a press takes depends on where the marker stands.
     void answersBehindMarker_data() {
         QTest::addColumn<QString>("chat");
