@@ -134,6 +134,24 @@ private slots:
         }
     }
 
+    // Wherever the colon and the line's end stand in the search's steps of
+    // sixteen units, and with or without a colon.
+    void lineReaderNotesTheColonAnywhere() {
+        for (int length = 0; length <= 40; ++length) {
+            for (int colon = -1; colon < length; ++colon) {
+                QString line(length, u'x');
+                if (colon >= 0)
+                    line[colon] = u':';
+                ChatLineReader reader;
+                reader.Begin(line + u"\r\nnext: line:"_s);
+                QCOMPARE(reader.Next(), line);
+                QCOMPARE(reader.Colon(), colon);
+                QCOMPARE(reader.Next(), u"next: line:"_s);
+                QCOMPARE(reader.Colon(), 4);
+            }
+        }
+    }
+
     // Which answers a press takes depends on where the marker stands.
     void answersBehindMarker_data() {
         QTest::addColumn<QString>("chat");
@@ -180,8 +198,9 @@ private slots:
     void theLastMarkerIsFoundWhereverItStands() {
         const QString host = u"Quiz Master"_s;
         const QString posted = host + u": "_s + kMarker3;
-        for (int before = 0; before <= 20; ++before) {
-            for (int after = 0; after <= 20; ++after) {
+        // Beyond the 32 places that the search passes over at a time.
+        for (int before = 0; before <= 40; ++before) {
+            for (int after = 0; after <= 40; ++after) {
                 const QString chat = QString(before, u'+') + u"\r\n"_s + posted + u"\r\n"_s + host +
                                      u": +++  Question Number 4  +++\r\n"_s + QString(after, u'+') +
                                      u" +"_s;
@@ -266,6 +285,14 @@ private slots:
         QTest::newRow("same player in another case keeps the first form")
             << 2 << none << QStringList{u"Bob|dog"_s, u"BOB|cat"_s} << QStringList{u"Bob=cat"_s}
             << none;
+        QTest::newRow("last: longer and shorter answers in the same storage")
+            << 2 << none
+            << QStringList{u"Bob|an answer of many words"_s, u"Bob|new york"_s,
+                           u"Bob|the big apple"_s, u"Bob|a town in the north"_s, u"Bob|a cat"_s}
+            << QStringList{u"Bob=a cat"_s} << none;
+        QTest::newRow("last: a long answer after a short one")
+            << 2 << none << QStringList{u"Bob|dog"_s, u"Bob|fifteen letters"_s}
+            << QStringList{u"Bob=fifteen letters"_s} << none;
         QTest::newRow("flagged: =Cat adds Ann with Cat")
             << 3 << none << QStringList{u"Ann|=Cat"_s} << QStringList{u"Ann=Cat"_s} << none;
         QTest::newRow("flagged: = alone adds Ann without answer")

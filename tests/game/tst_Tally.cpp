@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(ProperCase(text), proper);
     }
 
+    // The short cuts of the compare give what the lowered forms give.
+    void sameAnswer_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("case") << u"New York"_s << u"new YORK"_s << true;
+        QTest::newRow("Latin-1 case") << u"\u00C9cole"_s << u"\u00E9COLE"_s << true;
+        QTest::newRow("one longer") << u"answer"_s << u"answers"_s << false;
+        QTest::newRow("differ first") << u"answer 4"_s << u"reply 5"_s << false;
+        QTest::newRow("both empty") << QString() << QString() << true;
+        QTest::newRow("lowered longer") << u"x\u0130"_s << u"Xi\u0307"_s << true;
+        QTest::newRow("differ before a wide letter") << u"a\u0130"_s << u"bi\u0307"_s << false;
+        QTest::newRow("differ last behind a wide letter") << u"\u0130x"_s << u"i\u0307y"_s << false;
+        QTest::newRow("wide letter in the longer's tail") << u"i"_s << u"I\u0307"_s << false;
+        QTest::newRow("Greek case") << u"\u03A9mega"_s << u"\u03C9MEGA"_s << true;
+    }
+    void sameAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(QString, other);
+        QFETCH(bool, same);
+        QCOMPARE(TalliedForm(answer) == TalliedForm(other), same);
+        QCOMPARE(IsSameAnswer(answer, other), same);
+        QCOMPARE(IsSameAnswer(other, answer), same);
+    }
+
     void winnersLine_data() {
         QTest::addColumn<QStringList>("top");
         QTest::addColumn<int>("count");

@@ -4,7 +4,9 @@
 #include "Tally.h"
 #include "game/model/GameState.h"
 
-#include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +26,27 @@ bool AddsNewPlayer(QStringView answer, AnswerMode answerMode) {
     return answerMode != AnswerMode::Flagged || IsFlagged(answer);
 }
 
+// An answer is a few words: a library call for each copy costs more than
+// the copy, where eight units go at once, the last eight overlapping.
+void CopyUnits(QStringView from, char16_t* to) {
+    const char16_t* units = from.utf16();
+    const qsizetype size = from.size();
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const auto copyEight = [&](qsizetype at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at)));
+        };
+        for (qsizetype at = 0; at + 8 < size; at += 8)
+            copyEight(at);
+        copyEight(size - 8);
+        return;
+    }
+#endif
+    for (qsizetype at = 0; at < size; ++at)
+        to[at] = units[at];
+}
+
 // Into the storage that the answer had: a sender who changes his answer
 // line after line costs no allocation. Storage shared with a copy of the
 // table is compared first, so that an answer repeated is not detached.
@@ -32,7 +55,7 @@ void StoreAnswer(QString& stored, QStringView answer) {
         return;
     if (stored.size() != answer.size())
         stored.resize(answer.size());
-    std::copy(answer.begin(), answer.end(), stored.data());
+    CopyUnits(answer, reinterpret_cast<char16_t*>(stored.data()));
 }
 
 void TakeAnswer(PlayerEntry& player, QStringView answer, AnswerMode answerMode) {

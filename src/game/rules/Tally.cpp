@@ -31,6 +31,19 @@ void CountAnswer(QList<TallyEntry>& tally, const QString& lowerAnswer) {
     tally.append({lowerAnswer, 1});
 }
 
+// A unit below U+0100 in lower case.
+char16_t LowerLatin1(char16_t c) {
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    return c < 0x80 ? c : QChar(c).toLower().unicode();
+}
+
+// Whether two units below U+0100 differ in lower case.
+bool DifferLowered(QChar a, QChar b) {
+    return (a.unicode() | b.unicode()) < 0x100 && a != b &&
+           LowerLatin1(a.unicode()) != LowerLatin1(b.unicode());
+}
+
 } // namespace
 
 QString TalliedForm(QStringView answer) {
@@ -39,22 +52,27 @@ QString TalliedForm(QStringView answer) {
 
 // Below U+0100 a letter lowers to one letter, so two such answers compare
 // letter by letter, without the copies that an ESP read at each press would
-// cost; elsewhere lowering may change the length.
+// cost; elsewhere lowering may change the length. Letters below U+0100
+// that differ in lower case at the same place from the start, or from the
+// end, tell the answers apart whatever stands beside them: the ends, most
+// often told apart at once, are looked at first.
 bool IsSameAnswer(QStringView answer, QStringView other) {
-    const auto latin1 = [](QStringView text) {
-        return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x100; });
-    };
-    if (!latin1(answer) || !latin1(other))
-        return TalliedForm(answer) == TalliedForm(other);
-    const auto lower = [](QChar ch) {
-        const char16_t c = ch.unicode();
-        if (c >= u'A' && c <= u'Z')
-            return QChar(char16_t(c + (u'a' - u'A')));
-        return c < 0x80 ? ch : ch.toLower();
-    };
-    return answer.size() == other.size() &&
-           std::equal(answer.begin(), answer.end(), other.begin(),
-                      [&](QChar a, QChar b) { return a == b || lower(a) == lower(b); });
+    if (!answer.isEmpty() && !other.isEmpty() &&
+        (DifferLowered(answer.front(), other.front()) ||
+         DifferLowered(answer.back(), other.back())))
+        return false;
+    const qsizetype common = std::min(answer.size(), other.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if ((answer[i].unicode() | other[i].unicode()) >= 0x100)
+            return TalliedForm(answer) == TalliedForm(other);
+        if (DifferLowered(answer[i], other[i]))
+            return false;
+    }
+    const QStringView longer = answer.size() > common ? answer : other;
+    if (std::all_of(longer.begin() + common, longer.end(),
+                    [](QChar ch) { return ch.unicode() < 0x100; }))
+        return answer.size() == other.size();
+    return TalliedForm(answer) == TalliedForm(other);
 }
 
 QList<TallyEntry> TallyOf(std::span<const PlayerEntry> players, const KeptTexts& kept) {

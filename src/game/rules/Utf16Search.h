@@ -34,9 +34,19 @@ inline qsizetype IndexOfUnit(QStringView text, qsizetype from, char16_t unit) {
     return -1;
 }
 
+#if defined(__SSE2__)
+// A bit for each of the sixteen units from `at` on that equals the one
+// repeated in `wanted`.
+inline unsigned SixteenUnitsEqual(__m128i first, __m128i second, __m128i wanted) {
+    return unsigned(_mm_movemask_epi8(
+        _mm_packs_epi16(_mm_cmpeq_epi16(first, wanted), _mm_cmpeq_epi16(second, wanted))));
+}
+#endif
+
 // The same, noting on the way where the first `noted` stands in front of
 // the unit found: firstNoted takes its index while it still holds -1. The
-// collection finds a line's colon in the search for its end.
+// collection finds a line's colon in the search for its end, sixteen units
+// a step: a line of an ESP then takes two steps instead of four.
 inline qsizetype IndexOfUnitNoting(QStringView text, qsizetype from, char16_t unit, char16_t noted,
                                    qsizetype& firstNoted) {
     const char16_t* const begin = text.utf16();
@@ -45,19 +55,18 @@ inline qsizetype IndexOfUnitNoting(QStringView text, qsizetype from, char16_t un
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi16(short(unit));
     const __m128i looked = _mm_set1_epi16(short(noted));
-    for (; end - at >= 8; at += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted)));
+    for (; end - at >= 16; at += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+        const unsigned found = SixteenUnitsEqual(first, second, wanted);
         if (firstNoted < 0) {
             // Only what stands before the unit found counts.
             const unsigned before = found == 0 ? ~0u : (found & -found) - 1;
-            const unsigned seen =
-                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, looked))) & before;
-            if (seen != 0)
-                firstNoted = at - begin + __builtin_ctz(seen) / 2;
+            if (const unsigned seen = SixteenUnitsEqual(first, second, looked) & before)
+                firstNoted = at - begin + __builtin_ctz(seen);
         }
         if (found != 0)
-            return at - begin + __builtin_ctz(found) / 2;
+            return at - begin + __builtin_ctz(found);
     }
 #endif
     for (; at != end; ++at) {
