@@ -35,7 +35,8 @@ class tst_e2e_macros : public QObject, LiveProgram {
     // The editors as the Edit menu opens them, with the test answering their
     // dialogs; some are given more before the dialog folder.
     template <class Editor, class... More> Editor* Open(const More&... more) {
-        auto* editor = new Editor(state, more..., window->DialogFolder(), window.get(), &dialogs);
+        auto* editor =
+            new Editor(state, more..., window->Folders().editors, window.get(), &dialogs);
         editor->show();
         return editor;
     }

@@ -151,8 +151,8 @@ private slots:
         window.ChooseFileToOpen(QStringLiteral("Questions (*.TXT) | *.txt"));
         QCOMPARE(openedIn == QDir(kKit.QuestionFolder()).absolutePath(), firstStart);
         // The kit's folder, which an installed program cannot write, is Load's alone.
-        QCOMPARE(window.DialogFolder().StartFolder(), FileDialogFolder::DocumentsFolder());
-        QCOMPARE(window.ExportFolder().StartFolder(), FileDialogFolder::DocumentsFolder());
+        QCOMPARE(window.Folders().editors.StartFolder(), FileDialogFolder::DocumentsFolder());
+        QCOMPARE(window.Folders().exports.StartFolder(), FileDialogFolder::DocumentsFolder());
     }
 
     // The build puts the kit beside the program, where an installed one is.

@@ -282,7 +282,7 @@ private slots:
         QTemporaryDir questions;
         const QString file = questions.filePath(QStringLiteral("quiz.txt"));
         WriteFile(file, "Capital of France?\r\n");
-        window->DialogFolder() = FileDialogFolder(documents.path());
+        window->Folders().editors = FileDialogFolder(documents.path());
         game->Load();
         QString openedIn;
         QString box;
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(openedIn, documents.path());
         QCOMPARE(state.questionFilePath, file);
 
-        window->DialogFolder().Chosen(documents.filePath(QStringLiteral("macros.txt")));
+        window->Folders().editors.Chosen(documents.filePath(QStringLiteral("macros.txt")));
         WriteFile(file, "Changed?\r\n");
         for (int cancelled = 0; cancelled < 2; ++cancelled) {
             openedIn.clear();
@@ -336,7 +336,7 @@ private slots:
     void editorsFileDialogsShareTheFolderOfTheLastChoice() {
         QTemporaryDir documents;
         QTemporaryDir chosen;
-        window->DialogFolder() = FileDialogFolder(documents.path());
+        window->Folders().editors = FileDialogFolder(documents.path());
         game->Load();
         state.macroFilePath = folder->filePath(u"macros.txt"_s);
         state.prizeFilePath = folder->filePath(u"prizes.txt"_s);

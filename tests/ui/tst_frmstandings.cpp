@@ -370,10 +370,10 @@ private slots:
         QTemporaryDir documents;
         QTemporaryDir exports;
         const QString readOnly = folder->filePath(u"kit"_s);
-        window->ExportFolder() = FileDialogFolder(
+        window->Folders().exports = FileDialogFolder(
             documents.path(), [readOnly](const QString& start) { return start != readOnly; });
-        window->QuestionFolder() = FileDialogFolder(readOnly);
-        window->DialogFolder().Chosen(readOnly + u"/evening.txt"_s);
+        window->Folders().questions = FileDialogFolder(readOnly);
+        window->Folders().editors.Chosen(readOnly + u"/evening.txt"_s);
         window->findChild<QAction*>(u"mnuStandings"_s)->trigger();
         auto* exportCsv = history->StandingsWindow()->findChild<QPushButton*>(u"cmdExportCsv"_s);
         auto* status = history->StandingsWindow()->findChild<QLabel*>(u"lblStatus"_s);
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(openedIn, exports.path());
         QCOMPARE(status->text(), saved);
 
-        window->ExportFolder().Chosen(readOnly + u"/players.csv"_s);
+        window->Folders().exports.Chosen(readOnly + u"/players.csv"_s);
         AnswerNextFileDialog(this, &openedIn);
         QTest::mouseClick(exportCsv, Qt::LeftButton);
         QCOMPARE(openedIn, documents.path());

@@ -13,7 +13,7 @@ void UseStarterKitOnFirstStart(bool firstStart, const StarterKit& kit, GameState
         return;
     UseStarterKit(state, kit,
                   [&window](const FileOutcome& outcome) { window.ShowFileFailure(outcome); });
-    window.QuestionFolder() = FileDialogFolder(kit.QuestionFolder());
+    window.Folders().questions = FileDialogFolder(kit.QuestionFolder());
 }
 
 } // namespace quorvel

@@ -50,7 +50,11 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar);
 void BuildStatusLine(MainPanel& panel, QStatusBar* bar);
 // Room beyond the designed size goes in width to the banner and the question,
 // in height to the player list, under which the bottom row moves down; every
-// other control keeps its designed place.
+// other control keeps its designed place, and what is then cut is told whole.
 void FitPanelControls(MainPanel& panel, QSize formSize);
+// What the banner or the question box cannot show whole stands in its
+// tooltip, and the banner's in the status line too.
+void ShowBannerWhole(MainPanel& panel);
+void ShowQuestionWhole(MainPanel& panel);
 
 } // namespace quorvel

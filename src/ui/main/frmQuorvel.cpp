@@ -1,6 +1,7 @@
 #include "frmQuorvel.h"
 
 #include "MainControls.h"
+#include "WindowSize.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "macros/MacroButtons.h"
@@ -49,7 +50,7 @@ frmQuorvel::frmQuorvel(QWidget* parent)
     BuildPanelMenus(panel, menuBar());
     BuildStatusLine(panel, statusBar());
     form->installEventFilter(this);
-    FitWhole();
+    FitWholeWidth(*this);
     resize(minimumSizeHint());
     MoveWindowTwips(kMainWindowPlaceTwips);
 }
@@ -69,7 +70,7 @@ void frmQuorvel::closeEvent(QCloseEvent* event) {
 
 bool frmQuorvel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
-        FitToForm(static_cast<QResizeEvent*>(event)->size());
+        FitPanelControls(panel, static_cast<QResizeEvent*>(event)->size());
     // A move over a button reaches the frame too, once the button is done with it.
     if (watched == panel.frame1 && event->type() == QEvent::MouseMove &&
         !panel.frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
@@ -90,7 +91,7 @@ QString frmQuorvel::ChooseFileToOpen(const QString& filter) {
 
 void frmQuorvel::SetWindowCaption(const QString& caption) {
     setWindowTitle(caption);
-    FitWhole();
+    FitWholeWidth(*this);
 }
 
 QPoint frmQuorvel::WindowPlaceTwips() const {

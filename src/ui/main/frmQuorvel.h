@@ -41,12 +41,8 @@ public:
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
     void SetFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
-    // Shared by the editors' file dialogs.
-    FileDialogFolder& DialogFolder() { return dialogFolders.editors; }
-    // Load's file dialog.
-    FileDialogFolder& QuestionFolder() { return dialogFolders.questions; }
-    // The standings' Export CSV.
-    FileDialogFolder& ExportFolder() { return dialogFolders.exports; }
+    // Where Load's, the editors' and Export CSV's file dialogs open.
+    DialogFolders& Folders() { return dialogFolders; }
 
     // File > Exit shows the hourglass over the unload step; the caller ends
     // the program afterwards. False when the host would rather go on.
@@ -97,16 +93,6 @@ protected:
 
 private:
     void ShowUnloadStage(UnloadStage stage);
-    // The smallest size shows every menu and the title whole.
-    void FitWhole();
-    void FitToForm(QSize formSize);
-    // The size kept from the last run, within the smallest and the screen.
-    void ApplyKeptSize();
-    void KeepSize();
-    // What the banner or the question box cannot show whole stands in its
-    // tooltip, and the banner's in the status line too.
-    void ShowBannerWhole();
-    void ShowQuestionWhole();
 
     GameHost* game = nullptr;
     MacroButtons* macros = nullptr;

@@ -2,6 +2,7 @@
 // its stages.
 #include "frmQuorvel.h"
 
+#include "WindowSize.h"
 #include "game/host/GameHost.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ void frmQuorvel::ShowUnloadStage(UnloadStage stage) {
         SetPointer(Pointer::SizeNWSE);
         break;
     case UnloadStage::Done:
-        KeepSize();
+        ShowFileFailure(KeepWindowSize(*this, game->ProgramFolder()));
         SetPointer(Pointer::SizeWE);
         break;
     }

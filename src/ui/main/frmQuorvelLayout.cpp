@@ -137,6 +137,8 @@ void FitPanelControls(MainPanel& panel, QSize formSize) {
     panel.list1->setGeometry(Px(kList1Twips).adjusted(0, 0, 0, extra.height()));
     for (Button id : kBottomRow)
         panel.buttons.at(id)->setGeometry(Px(DesignOf(id).twips).translated(0, extra.height()));
+    ShowBannerWhole(panel);
+    ShowQuestionWhole(panel);
 }
 
 } // namespace quorvel

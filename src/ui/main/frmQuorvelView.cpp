@@ -52,11 +52,11 @@ void frmQuorvel::SetText(TextBox box, const QString& text) {
         // The start of a cut text reads best.
         panel.text3->setText(text);
         panel.text3->setCursorPosition(0);
-        ShowBannerWhole();
+        ShowBannerWhole(panel);
         break;
     case TextBox::Text1:
         panel.text1->setPlainText(text);
-        ShowQuestionWhole();
+        ShowQuestionWhole(panel);
         break;
     case TextBox::Seconds:
         panel.lblSeconds->setText(text);

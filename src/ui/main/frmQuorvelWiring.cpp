@@ -2,6 +2,7 @@
 #include "frmQuorvel.h"
 
 #include "MainControls.h"
+#include "WindowSize.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "ui/standings/HistoryWiring.h"
@@ -65,7 +66,7 @@ void frmQuorvel::Attach(GameHost& host) {
     game = &host;
     ConnectMenus(*this, panel, host);
     ConnectButtons(*this, panel, host);
-    ApplyKeptSize();
+    ApplyKeptSize(*this, host.ProgramFolder());
 }
 
 void frmQuorvel::AttachHistory(HistoryWiring& history) {

@@ -54,7 +54,7 @@ void HistoryWiring::StandingsClick() {
             history,
             {[this] { return clock.Now().date(); },
              [this](const QStringList& lines) { return game.PostAnnouncement(lines); }},
-            window.ExportFolder(), &window);
+            window.Folders().exports, &window);
     standings->Refresh();
     standings->show();
     standings->raise();

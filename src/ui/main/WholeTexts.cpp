@@ -1,9 +1,8 @@
-// What the banner and the question box cannot show whole stands in their
-// tooltips, and the banner's text in the status line under the panel too, so
-// a warning is never cut.
-#include "frmQuorvel.h"
-
+// The status line under the panel, and what the banner and the question box
+// cannot show whole: told in their tooltips, the banner's text in the status
+// line too, so a warning is never cut.
 #include "MainPanel.h"
+
 #include "ShownWhole.h"
 #include "WrappedLine.h"
 
@@ -30,7 +29,7 @@ void BuildStatusLine(MainPanel& panel, QStatusBar* bar) {
     bar->addWidget(panel.statusLine, 1);
 }
 
-void frmQuorvel::ShowBannerWhole() {
+void ShowBannerWhole(MainPanel& panel) {
     const QString text = panel.text3->text();
     const bool whole = ShowsWhole(*panel.text3, text);
     panel.text3->setToolTip(whole ? QString() : text);
@@ -38,7 +37,7 @@ void frmQuorvel::ShowBannerWhole() {
     panel.lblWarning->setVisible(!whole);
 }
 
-void frmQuorvel::ShowQuestionWhole() {
+void ShowQuestionWhole(MainPanel& panel) {
     panel.text1->setToolTip(ShowsWhole(*panel.text1) ? QString() : panel.text1->toPlainText());
 }
 
