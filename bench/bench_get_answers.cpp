@@ -5,6 +5,7 @@
 // against.
 
 #include "InProcessPress.h"
+#include "Timing.h"
 #include "system/LargeBuffers.h"
 
 #include <QCoreApplication>
@@ -47,18 +48,6 @@ qsizetype RawPass(const QByteArray& wire) {
         ++lineEnds;
     const QString wide = QString::fromLatin1(read);
     return lineEnds + wide.size();
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-template <typename Work> double Milliseconds(Work work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 template <typename Work> double MedianMs(int repetitions, Work work) {

@@ -4,6 +4,7 @@
 // the standings window, and brought up to date by a live game's Count
 // Downs. Exits with status 1 when a target is missed.
 
+#include "Timing.h"
 #include "codec/Windows1252.h"
 #include "files/FileBytes.h"
 #include "game/log/GameLog.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <memory>
 
+using namespace bench;
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,18 +114,6 @@ QByteArray GameLogBytes(int g, QRandomGenerator& random) {
         ClearQuestion(*state);
     }
     return ToWindows1252(text);
-}
-
-double Median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work> double Milliseconds(Work work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 bool Report(const char* what, double value, double target, bool higherIsBetter, const char* unit) {

@@ -6,6 +6,7 @@
 // press of its ESPs alone, must stay within twice that path.
 
 #include "InProcessPress.h"
+#include "Timing.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "game/rules/Clock.h"
@@ -38,18 +39,6 @@ namespace {
 
 constexpr qsizetype kTextSize = 10 * kMegabyte;
 constexpr double kMaxOverPath = 2.0;
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-template <typename Work> double Milliseconds(Work work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // The chat client, serving one shape of text until it is killed.
 class ServerProcess {

@@ -59,9 +59,6 @@ private slots:
         QTest::newRow("all capitals") << u"cat"_s << u"CAT"_s << true;
         QTest::newRow("removed in capitals") << u"CAT"_s << u"cat"_s << true;
         QTest::newRow("beyond ASCII") << u"caf\u00e9"_s << u"CAF\u00c9"_s << true;
-        QTest::newRow("beyond Latin-1") << u"\u03c9mega"_s << u"\u03a9MEGA"_s << true;
-        QTest::newRow("Latin-1 beside Greek") << u"\u00b5"_s << u"\u039c"_s << false;
-        QTest::newRow("a capital that lowers to two") << u"i\u0307"_s << u"\u0130"_s << true;
         QTest::newRow("a space before") << u"cat"_s << u" cat"_s << false;
         QTest::newRow("a space after") << u"cat"_s << u"cat "_s << false;
         QTest::newRow("another word") << u"cat"_s << u"cats"_s << false;

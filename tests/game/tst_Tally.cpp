@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("differ last behind a wide letter") << u"\u0130x"_s << u"i\u0307y"_s << false;
         QTest::newRow("wide letter in the longer's tail") << u"i"_s << u"I\u0307"_s << false;
         QTest::newRow("Greek case") << u"\u03A9mega"_s << u"\u03C9MEGA"_s << true;
+        QTest::newRow("Latin-1 beside Greek") << u"\u00B5"_s << u"\u039C"_s << false;
     }
     void sameAnswer() {
         QFETCH(QString, answer);

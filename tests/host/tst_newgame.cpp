@@ -72,11 +72,7 @@ class tst_NewGame : public QObject, public HostRig {
         state.rafflePrizes[2] = {u"Hat"_s, u"Donor"_s};
         state.rafflePrizeCount = 2;
         state.currentRaffle = 1;
-        chance.values = {0.5f};
-        game->cmdRaffleBtnClick();
-        game->cmdAskBtnClick();
-        game->cmdGetAnswersClick();
-        game->cmdRaffleBtnClick();
+        DrawRaffle(*this, chance, 0.5f);
         QCOMPARE(state.raffleWinnerCount, qint16(1));
     }
 

@@ -87,11 +87,7 @@ class tst_HistoryRecorder : public QObject, public HostRig {
         state.rafflePrizes[1] = {u"Teapot"_s, u"Donor"_s};
         state.rafflePrizeCount = 1;
         state.currentRaffle = 1;
-        chance.values = {0.5f};
-        game->cmdRaffleBtnClick();
-        game->cmdAskBtnClick();
-        game->cmdGetAnswersClick();
-        game->cmdRaffleBtnClick();
+        DrawRaffle(*this, chance, 0.5f);
     }
 
     void PlayEvening() {

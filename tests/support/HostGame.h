@@ -3,6 +3,7 @@
 #include "support/FakeRoomLibrary.h"
 #include "support/HostRig.h"
 #include "support/RecordingView.h"
+#include "support/SequenceRandom.h"
 #include "support/TestFiles.h"
 
 #include <QList>
@@ -31,4 +32,14 @@ inline void AskAndCollect(HostRig& rig, FakeRoomLibrary& room, const Esps& esps)
 inline void PlayQuestion(HostRig& rig, FakeRoomLibrary& room, const Esps& esps) {
     AskAndCollect(rig, room, esps);
     rig.game->cmdCountDownClick();
+}
+
+// Goes to raffle mode, draws the current raffle prize with the chance given,
+// and comes back to the game.
+inline void DrawRaffle(HostRig& rig, SequenceRandom& chance, float draw) {
+    chance.values = {draw};
+    rig.game->cmdRaffleBtnClick();
+    rig.game->cmdAskBtnClick();
+    rig.game->cmdGetAnswersClick();
+    rig.game->cmdRaffleBtnClick();
 }
