@@ -38,7 +38,7 @@ frmIrc::frmIrc(const IrcRequest& shown, QWidget* parent) : QDialog(parent) {
     tls->setChecked(fields.tls);
     form->addRow(QString(), tls);
     caFile = AddLine("txtCaFile", u"Server's C&A file:"_s, fields.caFile);
-    caFile->setPlaceholderText(u"optional: the PEM file of a server's own authority"_s);
+    caFile->setPlaceholderText(u"optional: a PEM file"_s);
     caFile->setToolTip(u"For a server whose certificate is signed by an authority of its own: "
                        "the authority's certificate, trusted besides the system's."_s);
     nick = AddLine("txtNick", u"&Nick:"_s, fields.nick);
