@@ -48,7 +48,7 @@ class tst_HistoryRecorder : public QObject, public HostRig {
             HistoryPath(), [this](const QString& text) { notices << text; },
             [this] { return clock.Now(); });
         recorder = std::make_unique<HistoryRecorder>(*history, clock);
-        game->SetEvents(*recorder);
+        game->AddEvents(*recorder);
     }
 
     // A new run of the program in the same folder.

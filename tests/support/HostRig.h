@@ -55,6 +55,6 @@ public:
             quorvel::GameEnvironment{programFolder, timer1, secondTimer, clock,
                                      [this] { return anotherInstance; }, raffleRandom});
         if (events)
-            game->SetEvents(*events);
+            game->AddEvents(*events);
     }
 };

@@ -38,7 +38,7 @@ public:
     // The answers of the open question in groups, which the board window shows.
     const AnswerBoard& Board() const { return desk.board; }
     // Told of the game's moments from now on.
-    void SetEvents(GameEvents& events) { desk.SetEvents(events); }
+    void AddEvents(GameEvents& events) { desk.AddEvents(events); }
 
     LoadResult Load();
     // File > Exit and the window's close: false when the host would rather

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameEvents.h"
+#include "GameEventsFanOut.h"
 #include "Pacer.h"
 #include "game/rules/AnswerBoard.h"
 #include "game/rules/RoomPoster.h"
@@ -48,9 +48,9 @@ public:
     // Inside a handler's busy bracket, which lets events through in its
     // pauses and waits.
     bool StepRunning() const { return busyDepth > 0; }
-    // Told of the game's moments from now on.
-    void SetEvents(GameEvents& gameEvents) { events = &gameEvents; }
-    GameEvents& Events() const { return *events; }
+    // Told of the game's moments from now on, after those added before.
+    void AddEvents(GameEvents& gameEvents) { events.Add(gameEvents); }
+    GameEvents& Events() { return events; }
     void Pause(qint16 units) override;
     // A line in the room.
     void Post(const QString& line) override;
@@ -84,8 +84,7 @@ private:
 
     Pacer pacer;
     bool logFailureShown = false;
-    GameEvents noEvents;
-    GameEvents* events = &noEvents;
+    GameEventsFanOut events;
     int busyDepth = 0;
     bool boardOpenInStep = false;
 };

@@ -26,7 +26,7 @@ HistoryWiring::HistoryWiring(frmQuorvel& mainWindow, GameHost& gameHost, const Q
           },
           [&gameClock] { return gameClock.Now(); }),
       recorder(history, gameClock) {
-    game.SetEvents(recorder);
+    game.AddEvents(recorder);
     window.AttachHistory(*this);
 }
 
