@@ -14,7 +14,8 @@ BUILD=${QUORVEL_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
     fonts-liberation2 clang libclang-rt-14-dev
     librsvg2-bin dpkg-dev file desktop-file-utils appstream ngircd openssl qtkeychain-qt6-dev
-    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium libpq-dev postgresql
+    postgresql-common)
 
 install_missing() {
     local missing=()

@@ -69,4 +69,13 @@ struct GameRecord {
 // gets its earlier questions back.
 using GameBackfill = std::function<std::optional<GameRecord>()>;
 
+// A whole game as a league takes it from the history: its course, and how
+// it ended as far as it has.
+struct SharedGame {
+    GameRecord record;
+    QList<PlayerLine> finalTable; // highest total first
+    QList<PlaceRecord> places;    // as Finish awarded them; empty before
+    bool finished = false;
+};
+
 } // namespace quorvel
