@@ -15,6 +15,7 @@
 #include "ui/connect/ClientSetup.h"
 #include "ui/connect/FirstEvening.h"
 #include "ui/main/frmQuorvel.h"
+#include "ui/page/PageWiring.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/standings/HistoryWiring.h"
 
@@ -69,6 +70,7 @@ int Run(quorvel::ConnectChoice noClient) {
          .startChatClient = [&setup] { return setup.StartAtStart(); }});
     window.Attach(game);
     quorvel::HistoryWiring history(window, game, programFolder, clock);
+    quorvel::PageWiring page(window, game, history, programFolder, clock);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
     const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;

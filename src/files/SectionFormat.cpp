@@ -50,23 +50,31 @@ bool BeginsWith(QStringView line, QStringView lowerText) {
     return true;
 }
 
-FileError ReadNumber(QStringView text, qint16& value) {
+FileError ReadNumber(QStringView text, qint32 lowest, qint32 highest, qint32& value) {
     const std::optional<DecimalNumber> decimal = NumberAlone(text);
     if (!decimal)
         return FileError::TypeMismatch();
     QStringView whole = decimal->whole;
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
-    if (whole.size() > 6)
+    if (whole.size() > 10)
         return FileError::Overflow();
     qint64 magnitude = whole.isEmpty() ? 0 : whole.toLongLong();
     if (RoundsUp(decimal->fraction, magnitude))
         ++magnitude;
     const qint64 result = decimal->negative ? -magnitude : magnitude;
-    if (result < -32768 || result > 32767)
+    if (result < lowest || result > highest)
         return FileError::Overflow();
-    value = static_cast<qint16>(result);
+    value = static_cast<qint32>(result);
     return {};
+}
+
+FileError ReadNumber(QStringView text, qint16& value) {
+    qint32 wide = 0;
+    const FileError error = ReadNumber(text, -32768, 32767, wide);
+    if (!error.IsError())
+        value = static_cast<qint16>(wide);
+    return error;
 }
 
 FileError ReadTrueFalse(QStringView text, bool& flag) {

@@ -20,6 +20,8 @@ bool BeginsWith(QStringView line, QStringView lowerText);
 // integer, halves to the even one. Fails on anything else and outside the
 // 16-bit range.
 FileError ReadNumber(QStringView text, qint16& value);
+// The same over the range lowest to highest, for a value beyond 16 bits.
+FileError ReadNumber(QStringView text, qint32 lowest, qint32 highest, qint32& value);
 
 // "True" or "False" in any case, or a number (0 is false).
 FileError ReadTrueFalse(QStringView text, bool& flag);

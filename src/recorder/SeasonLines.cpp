@@ -10,21 +10,33 @@ namespace quorvel {
 namespace {
 
 QString StandingText(int place, const PlayerStanding& player) {
-    const float points = float(player.points);
     return OrdinalText(place) + u' ' + player.name + u' ' +
-           CountedText(ScoreText(points), points == 1.0f, u"point"_s, u"points"_s) + u", "_s +
-           CountedText(player.wins, u"win"_s, u"wins"_s);
+           CountedText(SeasonPointsText(player), float(player.points) == 1.0f, u"point"_s,
+                       u"points"_s) +
+           u", "_s + CountedText(player.wins, u"win"_s, u"wins"_s);
 }
 
 } // namespace
 
-QStringList SeasonLines(const QList<PlayerStanding>& standings, int top) {
+QList<int> SeasonPlaces(const QList<PlayerStanding>& standings, int top) {
     QList<double> points;
     for (const PlayerStanding& player : standings)
         points << double(float(player.points));
-    const QList<int> places = PlacesByTotal(points);
+    QList<int> places = PlacesByTotal(points);
+    qsizetype shown = 0;
+    while (shown < places.size() && places[shown] <= top)
+        ++shown;
+    return places.first(shown);
+}
+
+QString SeasonPointsText(const PlayerStanding& player) {
+    return ScoreText(float(player.points));
+}
+
+QStringList SeasonLines(const QList<PlayerStanding>& standings, int top) {
+    const QList<int> places = SeasonPlaces(standings, top);
     QStringList lines;
-    for (qsizetype at = 0; at < standings.size() && places[at] <= top; ++at)
+    for (qsizetype at = 0; at < places.size(); ++at)
         lines << StandingText(places[at], standings[at]);
     if (lines.isEmpty())
         return {};

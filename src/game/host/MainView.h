@@ -63,6 +63,7 @@ enum class Menu {
     AnswersBoard,
     LookAlike,
     ConnectIrc,
+    PlayersPage,
 };
 
 // Indexed by delay level.

@@ -74,7 +74,7 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 28> kMainMenus = {{
+const std::array<MenuDesign, 29> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::View, u"mnuView", u"&View", {}},
@@ -92,6 +92,7 @@ const std::array<MenuDesign, 28> kMainMenus = {{
     {Menu::RPrize, u"mnuRPrize", u"&Raffle Prizes", {}},
     {Menu::DeleteItem, u"mnuDeleteItem", u"Delete Player", {}},
     {Menu::Standings, u"mnuStandings", u"&Standings", {}},
+    {Menu::PlayersPage, u"mnuPlayersPage", u"Players' &Page...", {}},
     {Menu::Zero, u"mnuZeroItem", u"&Very Fast", {}, true, true},
     {Menu::One, u"mnuOneItem", u"&Fast", {}, true},
     {Menu::Two, u"mnuTwoItem", u"&Medium", {}, true},

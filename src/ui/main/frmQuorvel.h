@@ -37,6 +37,10 @@ public:
     void ShowConnection(const QString& status);
     // Connects File > Import Game Logs... and View > Standings.
     void AttachHistory(HistoryWiring& history);
+    // View > Players' Page... runs openPage; a line under the panel tells why
+    // the page is not served, while it is not.
+    void AttachPlayersPage(std::function<void()> openPage);
+    void ShowPageProblem(const QString& problem);
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
@@ -105,6 +109,7 @@ private:
     MainPanel panel;
     std::map<Button, bool> heldButtons;
     QLabel* lblConnection = nullptr;
+    QLabel* lblPageProblem = nullptr;
 };
 
 } // namespace quorvel

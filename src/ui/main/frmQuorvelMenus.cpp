@@ -53,6 +53,7 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
     QMenu* view = AddMenu(panel, bar, Menu::View);
     AddItem(panel, Menu::AnswersBoard, view);
     AddItem(panel, Menu::Standings, view);
+    AddItem(panel, Menu::PlayersPage, view);
 
     QMenu* options = AddMenu(panel, bar, Menu::Options);
     QMenu* delay = options->addMenu(QStringLiteral("&Delay"));
