@@ -33,9 +33,6 @@ public:
     PageServer& Server() { return server; }
 
 private:
-    // The season's top ten, read only while the page is served.
-    QList<SeasonRow> SeasonRows() const;
-
     HistoryWiring& history;
     const Clock& clock;
     PageServer server;
