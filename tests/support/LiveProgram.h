@@ -8,6 +8,7 @@
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "ui/main/frmQuorvel.h"
+#include "ui/page/PageWiring.h"
 #include "ui/standings/HistoryWiring.h"
 
 #include <QTest>
@@ -16,8 +17,9 @@
 #include <memory>
 
 // The real program over the chat client that WADAPI_SOCKET names: the
-// plug-in library, the link, the main window, the game and its history in a
-// program folder, with fast timers and a fixed clock. Test classes derive from it.
+// plug-in library, the link, the main window, the game, its history and the
+// players' page (served as the folder's quorvel-page.ini says) in a program
+// folder, with fast timers and a fixed clock. Test classes derive from it.
 class LiveProgram {
 public:
     quorvel::GameState state;
@@ -27,6 +29,7 @@ public:
     std::unique_ptr<quorvel::frmQuorvel> window;
     std::unique_ptr<quorvel::GameHost> game;
     std::unique_ptr<quorvel::HistoryWiring> history;
+    std::unique_ptr<quorvel::PageWiring> page;
 
     // A fresh program; the window can be set up before StartProgram.
     void BuildProgram(const QString& programFolder) {
@@ -44,6 +47,8 @@ public:
                                                                             [] { return false; }});
         window->Attach(*game);
         history = std::make_unique<quorvel::HistoryWiring>(*window, *game, programFolder, clock);
+        page =
+            std::make_unique<quorvel::PageWiring>(*window, *game, *history, programFolder, clock);
     }
 
     // The window's load step, and the window shown.
@@ -57,6 +62,7 @@ public:
     void CloseProgram() {
         if (game)
             game->Unload();
+        page.reset();
         history.reset();
         game.reset();
         window.reset();
