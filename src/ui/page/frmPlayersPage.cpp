@@ -2,6 +2,7 @@
 
 #include "QrCodeImage.h"
 #include "ui/shared/FileOperationUi.h"
+#include "ui/shared/Placed.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,11 +23,6 @@ namespace {
 
 // Pixels a module: a phone reads the code from across a desk.
 constexpr int kQrModulePixels = 4;
-
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

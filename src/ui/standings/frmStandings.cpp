@@ -9,6 +9,7 @@
 #include "recorder/SeasonLines.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/FileOperationUi.h"
+#include "ui/shared/Placed.h"
 
 #include <QChart>
 #include <QChartView>
@@ -42,11 +43,6 @@ const QSize kPreferredSize(900, 600);
 // and borders.
 const QMargins kFrameAllowance(8, 32, 8, 8);
 const QString kNoGameText = u"No game was played in this range."_s;
-
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QChartView* ChartView(const char* name) {
     auto* view = Named(new QChartView(new QChart), name);
