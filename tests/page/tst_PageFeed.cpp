@@ -336,6 +336,53 @@ private slots:
         QCOMPARE(seasonReads, reads);
     }
 
+    // Add .1 and Delete Player change the scoreboard at once; the tally stays
+    // as the room was told it.
+    void theScoreboardFollowsTheCorrections_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a tenth") << u"count down"_s << false << 1 << QStringList{u"scoreboard"_s}
+                                 << uR"({"scoreboard":[{"place":1,"name":"Bob","score":"2.1"},
+                                        {"place":2,"name":"Ann","score":"2"},
+                                        {"place":3,"name":"<img src=x onerror=alert(1)>",
+                                         "score":"1"}]})"_s;
+        QTest::newRow("a player deleted")
+            << u"count down"_s << true << 2 << QStringList{u"scoreboard"_s}
+            << uR"({"scoreboard":[{"place":1,"name":"Ann","score":"2"},
+                   {"place":1,"name":"Bob","score":"2"}],
+                   "tally":{"question":1,
+                   "answers":[{"text":"Dog","count":2},{"text":"Cat","count":1}],
+                   "points":[{"name":"Ann","points":2},{"name":"Bob","points":2},
+                             {"name":"<img src=x onerror=alert(1)>","points":1}]}})"_s;
+        // Cy, who came in with this question, shows up with the scores.
+        QTest::newRow("a player deleted, the question open")
+            << u"get the next answers"_s << true << 1 << QStringList{u"answers"_s, u"scoreboard"_s}
+            << uR"({"answers":{"received":3,"countdown":false},
+                   "scoreboard":[{"place":1,"name":"Ann","score":"2"},
+                   {"place":2,"name":"<img src=x onerror=alert(1)>","score":"1"},
+                   {"place":3,"name":"Cy","score":"0"}]})"_s;
+    }
+    void theScoreboardFollowsTheCorrections() {
+        QFETCH(QString, after);
+        QFETCH(bool, deleting);
+        QFETCH(int, line);
+        QFETCH(QStringList, changed);
+        QFETCH(QString, shown);
+        PlayTo(StepNamed(qPrintable(after)) + 1);
+        messages.clear();
+        view.selectedLine = line;
+        deleting ? game->mnuDeleteItemClick() : game->cmdAddBtnClick();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(Sorted(PartsOf(messages.first()).keys()), Sorted(changed));
+        const QJsonObject page = PartsOf(feed->Snapshot());
+        const QJsonObject expected = JsonObject(shown);
+        for (auto part = expected.begin(); part != expected.end(); ++part)
+            QCOMPARE(page.value(part.key()), part.value());
+    }
+
     // Escaping is JSON's work: the name's characters arrive as they are.
     void aHostileNameIsSentAsItsCharacters() {
         PlayTo(StepNamed("get answers again"));
