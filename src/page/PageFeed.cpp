@@ -21,7 +21,9 @@ PageFeed::PageFeed(const GameState& gameState, Send sendMessage, Season seasonRo
 }
 
 QByteArray PageFeed::Snapshot() const {
-    return SnapshotMessage(sent);
+    if (snapshot.isEmpty())
+        snapshot = SnapshotMessage(sent);
+    return snapshot;
 }
 
 void PageFeed::QuestionsLoaded(const GameState&) {
@@ -110,7 +112,10 @@ void PageFeed::SendChanged(const QJsonObject& parts) {
             sent.insert(part.key(), part.value());
         }
     }
-    if (!changed.isEmpty() && send)
+    if (changed.isEmpty())
+        return;
+    snapshot.clear();
+    if (send)
         send(ChangeMessage(changed));
 }
 

@@ -68,6 +68,9 @@ private:
     Season season;
     Kept kept;
     QJsonObject sent;
+    // Made once for all the pages that open until the next change: after a
+    // restart of the program they all come back at once.
+    mutable QByteArray snapshot;
 };
 
 } // namespace quorvel
