@@ -185,6 +185,16 @@ class tst_PageFeed : public QObject, public HostRig {
         return -1;
     }
 
+    void MakeFeed() {
+        feed = std::make_unique<PageFeed>(
+            state, [this](const QByteArray& message) { messages << message; },
+            [this] {
+                ++seasonReads;
+                return kSeasonRows;
+            });
+        events = feed.get();
+    }
+
     bool TallySent() const {
         return std::any_of(messages.begin(), messages.end(), [](const QByteArray& message) {
             return !PartsOf(message).value(u"tally"_s).isNull() &&
@@ -199,13 +209,7 @@ private slots:
         messages.clear();
         seasonReads = 0;
         raffleRandom = &chance;
-        feed = std::make_unique<PageFeed>(
-            state, [this](const QByteArray& message) { messages << message; },
-            [this] {
-                ++seasonReads;
-                return kSeasonRows;
-            });
-        events = feed.get();
+        MakeFeed();
         BuildLoaded(room, view);
     }
     void cleanup() {
@@ -381,6 +385,24 @@ private slots:
         const QJsonObject expected = JsonObject(shown);
         for (auto part = expected.begin(); part != expected.end(); ++part)
             QCOMPARE(page.value(part.key()), part.value());
+    }
+
+    // The program ends during the game and starts again: its pages come back
+    // to the scoreboard that File > Recover rebuilt.
+    void aRestartedProgramShowsTheRecoveredScoreboard() {
+        PlayTo(StepNamed("finish"));
+        const QJsonObject before = PartsOf(feed->Snapshot());
+        game.reset();
+        state = GameState{};
+        view = RecordingView{};
+        MakeFeed();
+        HostRig::NewGame(view, folder->path());
+        QCOMPARE(game->Load(), GameHost::LoadResult::Running);
+        Recover();
+        const QJsonObject after = PartsOf(feed->Snapshot());
+        QCOMPARE(after[u"scoreboard"_s], before[u"scoreboard"_s]);
+        QCOMPARE(after[u"game"_s],
+                 JsonObject(uR"({"questionFile":"questions.txt","state":"running"})"_s));
     }
 
     // Escaping is JSON's work: the name's characters arrive as they are.
