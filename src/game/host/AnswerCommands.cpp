@@ -28,6 +28,7 @@ void AnswerCommands::GetAnswers() {
     if (desk.CaptureChat())
         CollectAnswersSinceMarker();
     desk.UpdateAnswersBoard();
+    desk.Events().AnswersCounted(desk.state);
     if (!insideCountdown) {
         ShowCollected();
         SetButtonsEnabled(desk.view, collecting, true);
@@ -66,6 +67,7 @@ void AnswerCommands::CountDown() {
     SetButtonsEnabled(desk.view,
                       {Button::CountDown, Button::GetAnswers, Button::Ask, Button::Remove}, false);
     state.countdownActive = true;
+    desk.Events().AnswersCounted(state);
     // The host may still group answers while the countdown is posted.
     desk.OpenBoardInStep(true);
     for (const QString& line : CountdownLines()) {

@@ -12,32 +12,42 @@ class GameEventsFanOut : public GameEvents {
 public:
     void Add(GameEvents& events) { sinks.push_back(&events); }
 
-    void GameStarted(const GameState& state) override {
-        for (GameEvents* sink : sinks)
-            sink->GameStarted(state);
+    void QuestionsLoaded(const GameState& state) override {
+        ToEach(&GameEvents::QuestionsLoaded, state);
+    }
+    void GameStarted(const GameState& state) override { ToEach(&GameEvents::GameStarted, state); }
+    void QuestionAsked(const GameState& state) override {
+        ToEach(&GameEvents::QuestionAsked, state);
+    }
+    void AnswersCounted(const GameState& state) override {
+        ToEach(&GameEvents::AnswersCounted, state);
     }
     void QuestionClosed(const GameState& state) override {
-        for (GameEvents* sink : sinks)
-            sink->QuestionClosed(state);
+        ToEach(&GameEvents::QuestionClosed, state);
+    }
+    void PlayersCorrected(const GameState& state) override {
+        ToEach(&GameEvents::PlayersCorrected, state);
     }
     void PlacesAwarded(const GameState& state, int places) override {
-        for (GameEvents* sink : sinks)
-            sink->PlacesAwarded(state, places);
+        ToEach(&GameEvents::PlacesAwarded, state, places);
     }
-    void RaffleLeft(const GameState& state) override {
-        for (GameEvents* sink : sinks)
-            sink->RaffleLeft(state);
+    void RaffleModeSwitched(const GameState& state) override {
+        ToEach(&GameEvents::RaffleModeSwitched, state);
     }
+    void RaffleDrawn(const GameState& state) override { ToEach(&GameEvents::RaffleDrawn, state); }
+    void RaffleLeft(const GameState& state) override { ToEach(&GameEvents::RaffleLeft, state); }
     void GameRecovered(const GameState& state, const GameLogContent& log) override {
-        for (GameEvents* sink : sinks)
-            sink->GameRecovered(state, log);
+        ToEach(&GameEvents::GameRecovered, state, log);
     }
-    void GameSetAside(const GameState& state) override {
-        for (GameEvents* sink : sinks)
-            sink->GameSetAside(state);
-    }
+    void GameSetAside(const GameState& state) override { ToEach(&GameEvents::GameSetAside, state); }
+    void GameCleared(const GameState& state) override { ToEach(&GameEvents::GameCleared, state); }
 
 private:
+    template <typename Moment, typename... Args> void ToEach(Moment moment, const Args&... args) {
+        for (GameEvents* sink : sinks)
+            (sink->*moment)(args...);
+    }
+
     std::vector<GameEvents*> sinks;
 };
 

@@ -29,6 +29,7 @@ void NewGameCommand::NewGame() {
     desk.board.Clear();
     desk.RearmLogWarning();
     ShowStartupState();
+    desk.Events().GameCleared(state);
 }
 
 void NewGameCommand::ShowStartupState() {

@@ -44,6 +44,7 @@ void QuestionCommands::LoadQuestions() {
     view.SetText(TextBox::Text1, state.questions[1]);
     view.SetText(TextBox::Text3, QStringLiteral("Press Start to Begin"));
     view.SetPointer(Pointer::Default);
+    desk.Events().QuestionsLoaded(state);
 }
 
 void QuestionCommands::StartGame() {
@@ -113,6 +114,7 @@ void QuestionCommands::AskQuestion() {
         // Another handler may have run during the pauses.
         if (state.firstAsking)
             StartAnswerClock();
+        desk.Events().QuestionAsked(state);
     }
     SetButtonsEnabled(view, {Button::CountDown, Button::GetAnswers, Button::Remove, Button::Ask},
                       true);

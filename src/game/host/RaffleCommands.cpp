@@ -35,14 +35,19 @@ RaffleCommands::RaffleCommands(HostDesk& hostDesk)
 
 void RaffleCommands::EnterRaffleMode() {
     GameState& state = desk.state;
-    MainView& view = desk.view;
     SwitchTo(GamePhase::Raffle);
     // Without any raffle prize there is nothing to draw for.
     state.raffleClosed = state.rafflePrizeCount < state.currentRaffle || state.rafflePrizeCount < 1;
-    if (state.raffleClosed) {
+    if (state.raffleClosed)
         ShowPrizesGoneAtEntry();
-        return;
-    }
+    else
+        OpenRaffle();
+    desk.Events().RaffleModeSwitched(state);
+}
+
+void RaffleCommands::OpenRaffle() {
+    GameState& state = desk.state;
+    MainView& view = desk.view;
     view.SetText(TextBox::Text1, PrizeDisplay(state, state.shownRafflePrize));
     if (state.currentRaffle <= 0)
         state.currentRaffle = 1;
@@ -93,6 +98,7 @@ void RaffleCommands::LeaveRaffleMode() {
     view.SetButtonEnabled(Button::GetAnswers, false);
     view.SetButtonCaption(Button::CountDown, u"Countdown"_s);
     view.SetButtonEnabled(Button::CountDown, false);
+    desk.Events().RaffleModeSwitched(state);
 }
 
 void RaffleCommands::ShowGameAgain() {
@@ -133,6 +139,7 @@ void RaffleCommands::Draw() {
     const DrawResult result = DrawRaffleWinner(state, RaffleRandom());
     if (result == DrawResult::Drawn) {
         PostWinnerLines();
+        desk.Events().RaffleDrawn(state);
         view.SetButtonEnabled(Button::CountDown, true);
         view.SetText(TextBox::Text1, WinnerDisplay(state));
         view.SetButtonEnabled(Button::GetAnswers, true);
@@ -169,6 +176,7 @@ void RaffleCommands::Redraw() {
     if (state.redrawRunning) {
         if (RedrawRaffleWinner(state, RaffleRandom())) {
             PostWinnerLines();
+            desk.Events().RaffleDrawn(state);
             desk.view.SetText(TextBox::Text1, WinnerDisplay(state));
         } else {
             desk.view.ShowMessage(DrawFailureText(DrawResult::NoPlayers), kRaffleBoxTitle);

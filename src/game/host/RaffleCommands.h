@@ -25,6 +25,8 @@ public:
 private:
     void SwitchTo(GamePhase phase);
     void ShowPrizesGoneAtEntry();
+    // The raffle on show is drawn for: its prize, Draw, and the pool.
+    void OpenRaffle();
     void ShowGameAgain();
     void PostWinnerLines();
     void HoldRaffleButtons();

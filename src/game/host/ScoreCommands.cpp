@@ -29,6 +29,7 @@ void ScoreCommands::AddTenth() {
         desk.Post(quorvel::AddTenth(state.players[player]));
     SortPlayers(state);
     ShowPlayers(state, desk.view);
+    desk.Events().PlayersCorrected(state);
 }
 
 void ScoreCommands::RemoveSelectedAnswer() {
@@ -42,6 +43,7 @@ void ScoreCommands::RemoveSelectedAnswer() {
     const int found = FindPlayerNamed(state, name);
     const QStringList told = RemoveAnswer(state, found != 0 ? found : selected);
     desk.UpdateAnswersBoard();
+    desk.Events().AnswersCounted(state);
     for (const QString& player : told)
         answers.SendRemovalNotice(player);
 }
@@ -59,6 +61,7 @@ void ScoreCommands::DeleteSelectedPlayer() {
         // Out of the table before the ESP's wait lets another handler in.
         DeletePlayer(state, player);
         desk.UpdateAnswersBoard();
+        desk.Events().PlayersCorrected(state);
         desk.link.SendChat(ChatEsp, name, u"You have been removed from the game."_s);
     }
     view.SetText(TextBox::Players, QString::number(state.playerCount));
