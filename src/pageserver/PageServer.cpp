@@ -40,12 +40,15 @@ void Answer(const PageFile& file, const QHttpServerRequest& request,
     response.write(std::move(responder));
 }
 
-void RouteFiles(QHttpServer& http) {
+void Route(QHttpServer& http) {
     for (const PageFile& file : PageFiles())
         http.route(QString::fromLatin1(file.path),
                    [&file](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
                        Answer(file, request, std::move(responder));
                    });
+    // Qt's server takes an upgrade only where a route handles it, and hands
+    // the socket to its WebSocket server only if that route wrote nothing.
+    http.route(QString::fromLatin1(kFeedPath), [](QHttpServerResponder&&) {});
 }
 
 } // namespace
@@ -70,7 +73,7 @@ QString PageServer::Start(const PageServerOptions& options) {
                                                       : QHostAddress::LocalHost);
     if (!gate->listen(address, options.port))
         return gate->errorString();
-    RouteFiles(*http);
+    Route(*http);
     connect(http.get(), &QHttpServer::newWebSocketConnection, this, &PageServer::TakePages);
     http->bind(gate);
     options_ = options;
