@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QPointer>
 #include <QWebSocket>
 
 #include <utility>
@@ -84,15 +85,18 @@ QString PageServer::Start(const PageServerOptions& options) {
 
 void PageServer::Stop() {
     const bool hadPages = !pages_.isEmpty();
+    // A page's socket stays a child of the gate, and the page deletes it:
+    // every page goes before the HTTP server that holds the gate.
     for (QWebSocket* page : std::exchange(pages_, {})) {
         page->disconnect(this);
-        page->abort();
         delete page;
     }
+    for (const QPointer<QWebSocket>& page : std::exchange(retired_, {}))
+        delete page.data();
     http_.reset();
     port_ = 0;
     if (hadPages)
-        emit PageCountChanged(0);
+        TellPageCount();
 }
 
 bool PageServer::Serving() const {
@@ -163,8 +167,7 @@ void PageServer::TakePages() {
     while (http_->hasPendingWebSocketConnections()) {
         QWebSocket* page = http_->nextPendingWebSocketConnection().release();
         if (pages_.size() >= limits_.maxPages) {
-            page->abort();
-            page->deleteLater();
+            Retire(page);
             continue;
         }
         AddPage(page);
@@ -180,16 +183,36 @@ void PageServer::AddPage(QWebSocket* page) {
     pages_.append(page);
     if (snapshot_)
         page->sendTextMessage(QString::fromUtf8(snapshot_()));
-    emit PageCountChanged(PageCount());
+    TellPageCount();
 }
 
 void PageServer::Drop(QWebSocket* page) {
     if (!pages_.removeOne(page))
         return;
+    Retire(page);
+    TellPageCount();
+}
+
+void PageServer::Retire(QWebSocket* page) {
     page->disconnect(this);
     page->abort();
+    // Not at once: this may run inside the page's own signal.
     page->deleteLater();
-    emit PageCountChanged(PageCount());
+    retired_.removeIf([](const QPointer<QWebSocket>& gone) { return gone.isNull(); });
+    retired_.append(page);
+}
+
+void PageServer::TellPageCount() {
+    if (countToTell_)
+        return;
+    countToTell_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            countToTell_ = false;
+            emit PageCountChanged(PageCount());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quorvel

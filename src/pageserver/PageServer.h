@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWebSocket>
 
 #include <chrono>
 #include <functional>
@@ -11,7 +13,6 @@
 
 class QHostAddress;
 class QHttpServer;
-class QWebSocket;
 
 namespace quorvel {
 
@@ -60,6 +61,9 @@ public:
     void SetMachineAddresses(std::function<QList<QHostAddress>()> addresses);
 
 signals:
+    // Told once the event loop runs again, never from inside a page's own
+    // handling, so that a slot may stop the server; one telling for many
+    // changes in a row.
     void PageCountChanged(int count);
 
 private:
@@ -68,12 +72,16 @@ private:
     void TakePages();
     void AddPage(QWebSocket* page);
     void Drop(QWebSocket* page);
+    void Retire(QWebSocket* page);
+    void TellPageCount();
 
     PageServerLimits limits_;
     PageServerOptions options_;
     std::unique_ptr<QHttpServer> http_;
     quint16 port_ = 0;
     QList<QWebSocket*> pages_;
+    QList<QPointer<QWebSocket>> retired_; // closed, their deletion queued
+    bool countToTell_ = false;
     std::function<QByteArray()> snapshot_;
     std::function<QList<QHostAddress>()> machineAddresses_;
 };

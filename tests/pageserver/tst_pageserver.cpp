@@ -101,7 +101,7 @@ private slots:
             QTest::qWait(0);
         }
         QCOMPARE(server_->PageCount(), 1);
-        QCOMPARE(counts.last().first().toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!counts.isEmpty() && counts.last().first().toInt() == 1, kWaitMs);
         server_->Broadcast("after");
         QTRY_COMPARE_WITH_TIMEOUT(pages[0]->received.size(), 1 + sent + 1, kWaitMs);
         QCOMPARE(pages[0]->received.last(), QByteArray("after"));
@@ -175,11 +175,35 @@ private slots:
         server_->Stop();
         QVERIFY(!server_->Serving());
         QCOMPARE(server_->PageCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(counts.size(), 1, kWaitMs);
         QCOMPARE(counts.last().first().toInt(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(pages[0]->socket.state(), QAbstractSocket::UnconnectedState,
                                   kWaitMs);
         server_->Broadcast("after");
         QCOMPARE(server_->Start({port, false}), QString());
+    }
+
+    // The count is told from the event loop, so its slot may end the server
+    // that a page is being opened or dropped in.
+    void stopFromTheCountsSlot_data() {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("a page opened") << 1;
+        QTest::newRow("a page closed") << 0;
+    }
+    void stopFromTheCountsSlot() {
+        QFETCH(int, stopAt);
+        const quint16 port = StartServer();
+        server_->SetSnapshot([] { return QByteArray("snapshot"); });
+        connect(server_.get(), &PageServer::PageCountChanged, server_.get(),
+                [this, stopAt](int count) {
+                    if (count == stopAt)
+                        server_->Stop();
+                });
+        std::vector<std::unique_ptr<Page>> pages;
+        pages.push_back(std::make_unique<Page>(port));
+        QVERIFY(Open(pages));
+        pages[0]->socket.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!server_->Serving(), kWaitMs);
     }
 };
 
