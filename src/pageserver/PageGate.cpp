@@ -27,6 +27,7 @@ void PageGate::incomingConnection(qintptr handle) {
     timer->start(limits_.requestTimeout);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Leave(socket); });
+    // No more connections wait here than pages may be open at once.
     if (reading_ > limits_.maxPages)
         Refuse(socket, PageStatus::ServiceUnavailable);
     else if (socket->bytesAvailable() > 0)
