@@ -229,6 +229,29 @@ private slots:
         QCOMPARE(StatusOf(socket->readAll()), 408);
     }
 
+    void headInPiecesServed() {
+        const quint16 port = StartServer();
+        const auto socket = Connect(port);
+        socket->write("GET /page.js HTTP/1.1\r\nHo");
+        QTest::qWait(10);
+        socket->write("st: " + Here() + "\r\n");
+        QTest::qWait(10);
+        socket->write("\r\n");
+        QVERIFY(Closed(*socket));
+        QCOMPARE(StatusOf(socket->readAll()), 200);
+    }
+
+    void waitingConnectionsBounded() {
+        PageServerLimits limits;
+        limits.maxPages = 1;
+        const quint16 port = StartServer(limits);
+        const auto idle = Connect(port);
+        QCOMPARE(StatusOf(Exchange(port, Get("/", Here()))), 503);
+        idle->write(Get("/", Here()));
+        QVERIFY(Closed(*idle));
+        QCOMPARE(StatusOf(idle->readAll()), 200);
+    }
+
     void portInUseGivesReason() {
         const quint16 port = StartServer();
         PageServer second;
