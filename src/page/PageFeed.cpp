@@ -46,8 +46,14 @@ void PageFeed::AnswersCounted(const GameState&) {
     SendChanged({{kAnswers, Answers()}});
 }
 
+// The tally is made while the state still holds it as counted; the pages
+// get it with the room, after the result lines, not before them.
 void PageFeed::QuestionClosed(const GameState&) {
-    kept.tally = TallyPart(state);
+    kept.closedTally = TallyPart(state);
+}
+
+void PageFeed::ResultsPosted(const GameState&) {
+    kept.tally = kept.closedTally;
     kept.questionOpen = false;
     Refresh();
 }

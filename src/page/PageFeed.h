@@ -36,6 +36,7 @@ public:
     void QuestionAsked(const GameState&) override;
     void AnswersCounted(const GameState&) override;
     void QuestionClosed(const GameState&) override;
+    void ResultsPosted(const GameState&) override;
     void PlayersCorrected(const GameState&) override;
     void PlacesAwarded(const GameState&, int places) override;
     void RaffleModeSwitched(const GameState&) override;
@@ -49,6 +50,8 @@ private:
     struct Kept {
         QJsonValue question = QJsonValue::Null;
         QJsonValue tally = QJsonValue::Null;
+        // Made when the question closes, shown once the room has the results.
+        QJsonValue closedTally = QJsonValue::Null;
         QJsonArray winners;
         bool questionOpen = false;
         bool placesAwarded = false;

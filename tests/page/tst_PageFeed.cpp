@@ -426,6 +426,21 @@ private slots:
         QCOMPARE(told, room.posted.mid(first + 1, end - first - 1));
     }
 
+    // The pages learn the results with the room: once its last result line
+    // is out, not while the lines are still being posted.
+    void theTallyComesAfterTheLastResultLine() {
+        PlayTo(StepNamed("get answers again"));
+        QStringList postedBeforeTally;
+        room.onPosted = [&](const QString& line) {
+            if (!TallySent())
+                postedBeforeTally << line;
+        };
+        CountDown();
+        QVERIFY(TallySent());
+        QCOMPARE(postedBeforeTally.constLast(), room.posted.constLast());
+        QVERIFY(room.posted.contains(u"The following answers were received:"_s));
+    }
+
     // Every message and every snapshot until Count Down sends the tally, the
     // countdown's lines included: no answer, nor the chat, nor a folder.
     void nothingOfAnAnswerBeforeTheQuestionCloses() {

@@ -88,6 +88,7 @@ void AnswerCommands::CountDown() {
         desk.Post(line);
         desk.Pause(state.delayLevel);
     }
+    desk.Events().ResultsPosted(state);
     ClearQuestionAnswers(state);
     desk.board.Clear();
     desk.UpdateAnswersBoard();

@@ -26,6 +26,9 @@ public:
     // Count Down has tallied and scored the question and logged its block;
     // the tally is still in lower case and the answers are still there.
     virtual void QuestionClosed(const GameState&) {}
+    // Count Down's result lines are in the room; the question's answers are
+    // still there.
+    virtual void ResultsPosted(const GameState&) {}
     // The host has corrected the players: Add .1 or Delete Player.
     virtual void PlayersCorrected(const GameState&) {}
     // Finish has awarded the places 1 to places.

@@ -25,6 +25,9 @@ public:
     void QuestionClosed(const GameState& state) override {
         ToEach(&GameEvents::QuestionClosed, state);
     }
+    void ResultsPosted(const GameState& state) override {
+        ToEach(&GameEvents::ResultsPosted, state);
+    }
     void PlayersCorrected(const GameState& state) override {
         ToEach(&GameEvents::PlayersCorrected, state);
     }
