@@ -9,4 +9,8 @@ QString PasswordKey(const IrcFields& irc) {
     return u"irc:"_s + login + u'@' + irc.server;
 }
 
+QString LeaguePasswordKey(const LeagueSettings& league) {
+    return u"league:"_s + league.user + u'@' + league.server + u'/' + league.database;
+}
+
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IrcFields.h"
+#include "files/LeagueSettings.h"
 
 #include <QString>
 
@@ -24,5 +25,12 @@ public:
 
 // One password for each login: the account, else the nick, at the server.
 QString PasswordKey(const IrcFields& irc);
+
+// The league's password, an entry of its own: one for each login at each
+// league database.
+QString LeaguePasswordKey(const LeagueSettings& league);
+
+// Where scripts give the league's password instead of the keyring.
+inline constexpr char kLeaguePasswordVariable[] = "QUORVEL_LEAGUE_PASSWORD";
 
 } // namespace quorvel

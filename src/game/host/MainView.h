@@ -63,6 +63,7 @@ enum class Menu {
     AnswersBoard,
     LookAlike,
     ConnectIrc,
+    LeagueServer,
 };
 
 // Indexed by delay level.

@@ -7,6 +7,7 @@
 #include "history/CsvText.h"
 #include "history/History.h"
 #include "recorder/SeasonLines.h"
+#include "ui/league/LeagueService.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/FileOperationUi.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
@@ -42,6 +44,7 @@ const QSize kPreferredSize(900, 600);
 // and borders.
 const QMargins kFrameAllowance(8, 32, 8, 8);
 const QString kNoGameText = u"No game was played in this range."_s;
+const QString kReadingText = u"Reading the league..."_s;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -110,12 +113,40 @@ QWidget* frmStandings::BuildRangeRow() {
         ShowRangeControls();
         Refresh();
     });
+    layout->addWidget(BuildSourceChoice());
     layout->addWidget(new QLabel(u"Range:"_s));
     for (QWidget* control : std::initializer_list<QWidget*>{cboRange, dtpFrom, lblRangeTo, dtpTo,
                                                             spnLastGames, lblGames})
         layout->addWidget(control);
     layout->addStretch(1);
     return row;
+}
+
+// Shown once a league is attached; until then the window is the history's alone.
+QWidget* frmStandings::BuildSourceChoice() {
+    sourceChoice = Named(new QWidget, "standingsSource");
+    auto* layout = new QHBoxLayout(sourceChoice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    optThisComputer = Named(new QRadioButton(u"This Computer"_s), "optThisComputer");
+    optThisComputer->setChecked(true);
+    optLeague = Named(new QRadioButton(u"League"_s), "optLeague");
+    connect(optLeague, &QRadioButton::toggled, this, &frmStandings::Refresh);
+    layout->addWidget(optThisComputer);
+    layout->addWidget(optLeague);
+    sourceChoice->hide();
+    return sourceChoice;
+}
+
+void frmStandings::AttachLeague(LeagueService& leagueService, std::function<bool()> isSet) {
+    league = &leagueService;
+    leagueSet = std::move(isSet);
+    connect(league, &LeagueService::PlayersRead, this, &frmStandings::ShowLeaguePlayers);
+    connect(league, &LeagueService::GamesRead, this, &frmStandings::ShowLeagueGames);
+    sourceChoice->show();
+}
+
+bool frmStandings::FromLeague() const {
+    return optLeague->isChecked();
 }
 
 QWidget* frmStandings::BuildGamesPage() {
@@ -224,6 +255,10 @@ void frmStandings::ShowRangeControls() {
 
 void frmStandings::Refresh() {
     readFailure.clear();
+    if (FromLeague()) {
+        RefreshLeague();
+        return;
+    }
     ShowPlayers();
     ShowGames();
     lblStatus->setText(EmptyText());
@@ -243,8 +278,50 @@ template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
     return Value();
 }
 
+// The tables stand empty until the league's answers come; the league's games
+// are everyone's, never one player's.
+void frmStandings::RefreshLeague() {
+    standings.clear();
+    gamesOf = 0;
+    ShowPlayersTable();
+    ShowGamesTable({});
+    if (!leagueSet()) {
+        lblStatus->setText(u"No league is set: Options > League Server... sets one."_s);
+        return;
+    }
+    ++playersAsked;
+    ++gamesAsked;
+    lblStatus->setText(kReadingText);
+    const GameFilter filter = FilterFor(Range(), hooks.today());
+    league->ReadPlayers(filter);
+    league->ReadGames(filter);
+}
+
+void frmStandings::ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read) {
+    if (--playersAsked > 0 || !FromLeague())
+        return;
+    standings = Rows(read);
+    ShowPlayersTable();
+    ShowLeagueStatus();
+}
+
+void frmStandings::ShowLeagueGames(const HistoryRead<QList<GameSummary>>& read) {
+    if (--gamesAsked > 0 || !FromLeague())
+        return;
+    ShowGamesTable(Rows(read));
+    ShowLeagueStatus();
+}
+
+void frmStandings::ShowLeagueStatus() {
+    lblStatus->setText(playersAsked > 0 || gamesAsked > 0 ? kReadingText : EmptyText());
+}
+
 void frmStandings::ShowPlayers() {
     standings = Rows(history.Players(FilterFor(Range(), hooks.today())));
+    ShowPlayersTable();
+}
+
+void frmStandings::ShowPlayersTable() {
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const PlayerStanding& player : standings) {
@@ -255,8 +332,10 @@ void frmStandings::ShowPlayers() {
 }
 
 void frmStandings::ShowGames() {
-    const QList<GameSummary> games =
-        Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf));
+    ShowGamesTable(Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf)));
+}
+
+void frmStandings::ShowGamesTable(const QList<GameSummary>& games) {
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const GameSummary& summary : games) {
@@ -270,6 +349,10 @@ void frmStandings::ShowGames() {
 
 // 0 shows the games of all players again.
 void frmStandings::OpenPlayer(qint64 playerId) {
+    if (FromLeague()) {
+        lblStatus->setText(u"The league's games are listed for all players together."_s);
+        return;
+    }
     gamesOf = playerId;
     gamesOfName.clear();
     for (const PlayerStanding& player : standings) {
@@ -281,6 +364,10 @@ void frmStandings::OpenPlayer(qint64 playerId) {
 }
 
 void frmStandings::OpenGame(qint64 gameId) {
+    if (FromLeague()) {
+        lblStatus->setText(u"A league game's course is kept in its host's own history."_s);
+        return;
+    }
     HistoryRead<GameDetail> read = history.Game(gameId);
     game = read ? std::move(*read.value) : GameDetail();
     const GameSummary& summary = game.summary;
