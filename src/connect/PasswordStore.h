@@ -23,6 +23,14 @@ public:
     [[nodiscard]] virtual bool Remove(const QString& key) = 0;
 };
 
+// What came of keeping a password, or of forgetting it.
+enum class PasswordKept { Done, NoKeyring, NotLetGo };
+
+// The password kept under key when the host asks to remember one; else the
+// one kept under key, if any, removed.
+PasswordKept KeepPassword(PasswordStore& store, const QString& key, const QString& password,
+                          bool remember);
+
 // One password for each login: the account, else the nick, at the server.
 QString PasswordKey(const IrcFields& irc);
 

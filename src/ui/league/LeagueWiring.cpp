@@ -89,20 +89,16 @@ void LeagueWiring::Apply(const LeagueRequest& request) {
 }
 
 void LeagueWiring::KeepPassword(const LeagueRequest& request) {
-    const QString key = LeaguePasswordKey(request.settings);
-    if (!request.remember || request.password.isEmpty()) {
-        // Only a password that is kept has to go: without a keyring there is none.
-        if (passwords.Read(key) && !passwords.Remove(key))
-            window.ShowMessage(u"The keyring would not let go of the remembered league password, "
-                               "so it is still kept there."_s,
-                               kTitle);
-        return;
-    }
-    if (passwords.Write(key, request.password) || std::exchange(noKeyringTold, true))
-        return;
-    window.ShowMessage(u"There is no keyring to remember the league password in, so Quorvel "
-                       "keeps it only until it closes."_s,
-                       kTitle);
+    const PasswordKept kept = quorvel::KeepPassword(passwords, LeaguePasswordKey(request.settings),
+                                                    request.password, request.remember);
+    if (kept == PasswordKept::NotLetGo)
+        window.ShowMessage(u"The keyring would not let go of the remembered league password, so "
+                           "it is still kept there."_s,
+                           kTitle);
+    else if (kept == PasswordKept::NoKeyring && !std::exchange(noKeyringTold, true))
+        window.ShowMessage(u"There is no keyring to remember the league password in, so Quorvel "
+                           "keeps it only until it closes."_s,
+                           kTitle);
 }
 
 } // namespace quorvel
