@@ -117,8 +117,10 @@ private slots:
         QCOMPARE(Find<QSpinBox>(shown, "txtPort")->value(), 5432);
         Click(shown, "cmdCancel");
         QVERIFY(!QFile::exists(LeagueFile()));
-        Find<QCheckBox>(OpenWindow(), "chkTls")->setChecked(false);
-        Click(wiring->LeagueWindow(), "cmdOk");
+        shown = OpenWindow();
+        Find<QCheckBox>(shown, "chkTls")->setChecked(false);
+        QVERIFY(!Find<QLineEdit>(shown, "txtCaFile")->isEnabled());
+        Click(shown, "cmdOk");
         QVERIFY(QFile::exists(LeagueFile()));
         QVERIFY(league->configured.isEmpty());
     }
@@ -130,7 +132,8 @@ private slots:
         frmLeague* shown = OpenWindow();
         Fill(shown, kPassword, true);
         Find<QSpinBox>(shown, "txtPort")->setValue(6543);
-        Find<QLineEdit>(shown, "txtCaFile")->setText(u"/home/ann/ca.pem"_s);
+        shown->SetCaChooser([] { return u"/home/ann/ca.pem"_s; });
+        Click(shown, "cmdBrowseCa");
         Click(shown, "cmdOk");
         QCOMPARE(ReadFile(LeagueFile()),
                  "[League]\r\nServer=league.example.org\r\nPort=6543\r\nDatabase=quiz\r\n"

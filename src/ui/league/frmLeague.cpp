@@ -112,6 +112,9 @@ QWidget* frmLeague::BuildCaRow(const QString& shownCaFile) {
     auto* browse = new QPushButton(u"&Browse..."_s, row);
     browse->setObjectName(u"cmdBrowseCa"_s);
     connect(browse, &QPushButton::clicked, this, &frmLeague::BrowseCaFile);
+    // The CA file serves the certificate's check alone.
+    row->setEnabled(tls->isChecked());
+    connect(tls, &QCheckBox::toggled, row, &QWidget::setEnabled);
     layout->addWidget(caFile, 1);
     layout->addWidget(browse);
     return row;
