@@ -378,8 +378,8 @@ private slots:
 
     // League asks for the range and shows what comes: the players, and the
     // games with each one's host, exported and posted as shown. Only the
-    // answer to the last question asked is shown, and none once the host
-    // went back to this computer.
+    // answer to the last question asked is shown, none that was not asked
+    // for, and none once the host went back to this computer.
     void leagueTablesComeWhenTheLeagueAnswers() {
         ChooseLeague();
         QCOMPARE(league->playersAsked.size(), 1);
@@ -403,6 +403,8 @@ private slots:
         QCOMPARE(Status()->text(), u"Reading the league..."_s);
         emit league->GamesRead({LeagueGames(), {}});
         QCOMPARE(Status()->text(), QString());
+        emit league->PlayersRead({QList<PlayerStanding>{kLeaguePlayers[2]}, {}}); // not asked for
+        QCOMPARE(Table("tblPlayers")->RowCount(), 3);
         Find<QTabWidget>("tabStandings")->setCurrentIndex(1);
         QCOMPARE(ExportedCsv("league-games.csv"), kLeagueGamesCsv);
 

@@ -7,7 +7,6 @@
 #include "history/CsvText.h"
 #include "history/History.h"
 #include "recorder/SeasonLines.h"
-#include "ui/league/LeagueService.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/FileOperationUi.h"
 
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
@@ -44,7 +42,6 @@ const QSize kPreferredSize(900, 600);
 // and borders.
 const QMargins kFrameAllowance(8, 32, 8, 8);
 const QString kNoGameText = u"No game was played in this range."_s;
-const QString kReadingText = u"Reading the league..."_s;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -120,33 +117,6 @@ QWidget* frmStandings::BuildRangeRow() {
         layout->addWidget(control);
     layout->addStretch(1);
     return row;
-}
-
-// Shown once a league is attached; until then the window is the history's alone.
-QWidget* frmStandings::BuildSourceChoice() {
-    sourceChoice = Named(new QWidget, "standingsSource");
-    auto* layout = new QHBoxLayout(sourceChoice);
-    layout->setContentsMargins(0, 0, 0, 0);
-    optThisComputer = Named(new QRadioButton(u"This Computer"_s), "optThisComputer");
-    optThisComputer->setChecked(true);
-    optLeague = Named(new QRadioButton(u"League"_s), "optLeague");
-    connect(optLeague, &QRadioButton::toggled, this, &frmStandings::Refresh);
-    layout->addWidget(optThisComputer);
-    layout->addWidget(optLeague);
-    sourceChoice->hide();
-    return sourceChoice;
-}
-
-void frmStandings::AttachLeague(LeagueService& leagueService, std::function<bool()> isSet) {
-    league = &leagueService;
-    leagueSet = std::move(isSet);
-    connect(league, &LeagueService::PlayersRead, this, &frmStandings::ShowLeaguePlayers);
-    connect(league, &LeagueService::GamesRead, this, &frmStandings::ShowLeagueGames);
-    sourceChoice->show();
-}
-
-bool frmStandings::FromLeague() const {
-    return optLeague->isChecked();
 }
 
 QWidget* frmStandings::BuildGamesPage() {
@@ -269,51 +239,6 @@ QString frmStandings::EmptyText() const {
     if (!readFailure.isEmpty())
         return readFailure;
     return standings.isEmpty() ? kNoGameText : QString();
-}
-
-template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
-    if (read)
-        return std::move(*read.value);
-    readFailure = read.failure;
-    return Value();
-}
-
-// The tables stand empty until the league's answers come; the league's games
-// are everyone's, never one player's.
-void frmStandings::RefreshLeague() {
-    standings.clear();
-    gamesOf = 0;
-    ShowPlayersTable();
-    ShowGamesTable({});
-    if (!leagueSet()) {
-        lblStatus->setText(u"No league is set: Options > League Server... sets one."_s);
-        return;
-    }
-    ++playersAsked;
-    ++gamesAsked;
-    lblStatus->setText(kReadingText);
-    const GameFilter filter = FilterFor(Range(), hooks.today());
-    league->ReadPlayers(filter);
-    league->ReadGames(filter);
-}
-
-void frmStandings::ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read) {
-    if (--playersAsked > 0 || !FromLeague())
-        return;
-    standings = Rows(read);
-    ShowPlayersTable();
-    ShowLeagueStatus();
-}
-
-void frmStandings::ShowLeagueGames(const HistoryRead<QList<GameSummary>>& read) {
-    if (--gamesAsked > 0 || !FromLeague())
-        return;
-    ShowGamesTable(Rows(read));
-    ShowLeagueStatus();
-}
-
-void frmStandings::ShowLeagueStatus() {
-    lblStatus->setText(playersAsked > 0 || gamesAsked > 0 ? kReadingText : EmptyText());
 }
 
 void frmStandings::ShowPlayers() {

@@ -126,4 +126,11 @@ private:
     QLabel* lblStatus = nullptr;
 };
 
+template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
+    if (read)
+        return std::move(*read.value);
+    readFailure = read.failure;
+    return Value();
+}
+
 } // namespace quorvel
