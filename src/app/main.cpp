@@ -6,6 +6,7 @@
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "game/rules/Clock.h"
+#include "history/History.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
@@ -14,6 +15,8 @@
 #include "system/SingleInstance.h"
 #include "ui/connect/ClientSetup.h"
 #include "ui/connect/FirstEvening.h"
+#include "ui/league/LeagueWiring.h"
+#include "ui/league/SyncedLeague.h"
 #include "ui/main/frmQuorvel.h"
 #include "ui/page/PageWiring.h"
 #include "ui/shared/AppIcon.h"
@@ -71,6 +74,8 @@ int Run(quorvel::ConnectChoice noClient) {
     window.Attach(game);
     quorvel::HistoryWiring history(window, game, programFolder, clock);
     quorvel::PageWiring page(window, game, history, programFolder, clock);
+    quorvel::SyncedLeague league(quorvel::HistoryFilePath(programFolder));
+    quorvel::LeagueWiring leagueWiring(window, history, league, passwords, programFolder);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);
     const bool running = game.Load() == quorvel::GameHost::LoadResult::Running;

@@ -2,6 +2,7 @@
 
 #include "files/FileBytes.h"
 #include "files/FileOperation.h"
+#include "files/KeyLines.h"
 #include "files/LineReader.h"
 #include "files/LineWriter.h"
 #include "files/SectionFormat.h"
@@ -10,35 +11,21 @@
 #include <QFileInfo>
 
 #include <array>
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
 
-struct Key {
-    QStringView written;
-    std::function<QString(const ConnectRecord&)> value;
-    std::function<void(ConnectRecord&, const QString&)> read;
-    // Written only when it holds a value, so that a file without it reads as before.
-    bool optional = false;
-};
+using Key = KeyLine<ConnectRecord>;
 
 QString ChoiceWord(ConnectChoice choice) {
     return choice == ConnectChoice::Irc ? u"IRC"_s : u"Room"_s;
 }
 
-bool ReadFlag(const QString& text, bool fallback) {
-    bool flag = fallback;
-    return ReadTrueFalse(text, flag).IsError() ? fallback : flag;
-}
-
 void ReadPort(ConnectRecord& record, const QString& text) {
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
-    if (ok && port > 0 && port <= 65535)
-        record.irc.port = quint16(port);
+    if (const std::optional<quint16> port = PortNumber(text))
+        record.irc.port = *port;
 }
 
 // Written in this order; read in any order and any letter case.
@@ -52,7 +39,7 @@ const std::array<Key, 9>& Keys() {
          [](ConnectRecord& r, const QString& v) { r.irc.server = v; }},
         {u"Port", [](const ConnectRecord& r) { return QString::number(r.irc.port); }, ReadPort},
         {u"TLS", [](const ConnectRecord& r) { return TrueFalseText(r.irc.tls); },
-         [](ConnectRecord& r, const QString& v) { r.irc.tls = ReadFlag(v, true); }},
+         [](ConnectRecord& r, const QString& v) { r.irc.tls = FlagOr(v, true); }},
         {u"Nick", [](const ConnectRecord& r) { return r.irc.nick; },
          [](ConnectRecord& r, const QString& v) { r.irc.nick = v; }},
         {u"Channel", [](const ConnectRecord& r) { return r.irc.channel; },
@@ -62,22 +49,9 @@ const std::array<Key, 9>& Keys() {
         {u"CAFile", [](const ConnectRecord& r) { return r.irc.caFile; },
          [](ConnectRecord& r, const QString& v) { r.irc.caFile = v; }, true},
         {u"Remember", [](const ConnectRecord& r) { return TrueFalseText(r.rememberPassword); },
-         [](ConnectRecord& r, const QString& v) { r.rememberPassword = ReadFlag(v, false); }},
+         [](ConnectRecord& r, const QString& v) { r.rememberPassword = FlagOr(v, false); }},
     }};
     return keys;
-}
-
-void ReadKeyLine(ConnectRecord& record, const QString& line) {
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals <= 0)
-        return;
-    const QString key = line.left(equals).toLower();
-    for (const Key& known : Keys()) {
-        if (key == known.written.toString().toLower()) {
-            known.read(record, line.mid(equals + 1));
-            return;
-        }
-    }
 }
 
 } // namespace
@@ -94,7 +68,7 @@ ConnectRecord ReadConnectFile(const QString& programFolder) {
     LineReader in(bytes);
     QString line;
     while (!in.ReadLine(line).IsError())
-        ReadKeyLine(record, line);
+        ReadKeyLine(Keys(), record, line);
     return record;
 }
 
@@ -102,11 +76,7 @@ FileOutcome WriteConnectFile(const QString& programFolder, const ConnectRecord& 
     const QString path = ConnectFilePath(programFolder);
     return SaveLines(path, QFileInfo(path).fileName(), [&record](LineWriter& out) {
         out.WriteLine(u"[Connect]");
-        for (const Key& key : Keys()) {
-            const QString value = key.value(record);
-            if (!key.optional || !value.isEmpty())
-                out.WriteLine(QString(key.written + u'=' + value));
-        }
+        WriteKeyLines(Keys(), record, out);
         out.WriteLine(u"");
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IrcFields.h"
+#include "files/LeagueSettings.h"
 
 #include <QString>
 
@@ -22,7 +23,22 @@ public:
     [[nodiscard]] virtual bool Remove(const QString& key) = 0;
 };
 
+// What came of keeping a password, or of forgetting it.
+enum class PasswordKept { Done, NoKeyring, NotLetGo };
+
+// The password kept under key when the host asks to remember one; else the
+// one kept under key, if any, removed.
+PasswordKept KeepPassword(PasswordStore& store, const QString& key, const QString& password,
+                          bool remember);
+
 // One password for each login: the account, else the nick, at the server.
 QString PasswordKey(const IrcFields& irc);
+
+// The league's password, an entry of its own: one for each login at each
+// league database.
+QString LeaguePasswordKey(const LeagueSettings& league);
+
+// Where scripts give the league's password instead of the keyring.
+inline constexpr char kLeaguePasswordVariable[] = "QUORVEL_LEAGUE_PASSWORD";
 
 } // namespace quorvel

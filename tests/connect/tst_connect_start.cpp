@@ -2,7 +2,9 @@
 #include "irc/NgircdProcess.h"
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
+#include "support/MemoryPasswords.h"
 #include "support/ModalAnswers.h"
+#include "support/TestFiles.h"
 
 #include "codec/Windows1252.h"
 #include "connect/ConnectFile.h"
@@ -20,7 +22,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -31,7 +32,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <map>
 #include <memory>
 
 using namespace quorvel;
@@ -42,29 +42,6 @@ namespace {
 const QString kChannel = QStringLiteral("#quiz");
 const QString kHost = QStringLiteral("QuizHost");
 const QString kPassword = QStringLiteral("Sesame-7731");
-
-// A keyring in the test's memory, or none at all.
-class FakePasswords : public PasswordStore {
-public:
-    bool available = true;
-    bool letsGo = true;
-    std::map<QString, QString> kept;
-
-    std::optional<QString> Read(const QString& key) override {
-        const auto found = kept.find(key);
-        return found == kept.end() ? std::nullopt : std::optional<QString>(found->second);
-    }
-    bool Write(const QString& key, const QString& password) override {
-        if (available)
-            kept[key] = password;
-        return available;
-    }
-    bool Remove(const QString& key) override {
-        if (letsGo)
-            kept.erase(key);
-        return letsGo;
-    }
-};
 
 struct IrcAnswer {
     quint16 port = 0;
@@ -96,23 +73,6 @@ bool ProcessExists(qint64 pid) {
     return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under the folder that holds the bytes.
-QStringList FilesHolding(const QString& folder, const QByteArray& bytes) {
-    QStringList holding;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (ReadAll(path).contains(bytes))
-            holding << path;
-    }
-    return holding;
-}
-
 } // namespace
 
 // Quorvel started where no chat client runs: the Connect Quorvel window and
@@ -127,7 +87,7 @@ class tst_ConnectStart : public QObject {
     FastTicker timer1;
     FastTicker secondTimer;
     FixedClock clock;
-    FakePasswords passwords;
+    MemoryPasswords passwords;
     std::unique_ptr<WadapiLibrary> library;
     std::unique_ptr<WApi> link;
     std::unique_ptr<OwnChatClient> client;
@@ -227,7 +187,7 @@ private slots:
     void init() {
         qunsetenv("WADAPI_SOCKET");
         folder = std::make_unique<QTemporaryDir>();
-        passwords = FakePasswords{};
+        passwords = MemoryPasswords{};
         shownStatuses.clear();
         answers = std::make_unique<QObject>();
     }
@@ -302,7 +262,7 @@ private slots:
         game->Post(QStringLiteral("Hello players"));
         QTRY_VERIFY(AnnHeard("Hello players"));
         const qint64 bridge = client->ProcessId();
-        const QByteArray commandLine = ReadAll(QStringLiteral("/proc/%1/cmdline").arg(bridge));
+        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(bridge));
         QVERIFY(commandLine.contains("--nick"));
         QVERIFY(!commandLine.contains(kPassword.toUtf8()));
         QVERIFY(qEnvironmentVariableIsEmpty("QUORVEL_IRC_PASSWORD"));

@@ -1,3 +1,4 @@
+#include "support/FakeLeague.h"
 #include "support/FakePluginLibrary.h"
 #include "support/HistoryFiles.h"
 #include "support/HostRig.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
@@ -72,6 +74,37 @@ const QByteArray kGameCsv = "\xEF\xBB\xBFPlace,Player,Total,Q1,Q2\r\n"
                             "3,Cy,7,3,4\r\n"
                             "4,\"Di, Jr.\",4,1,3\r\n";
 
+// Two hosts' games in the league, Ann and Zo\u00eb tied on points.
+const QList<PlayerStanding> kLeaguePlayers{{7, u"Zo\u00eb"_s, 2, 1, 2, 14, 8},
+                                           {3, u"Ann"_s, 2, 1, 2, 14, 9},
+                                           {5, u"Bob"_s, 1, 0, 1, 6, 6}};
+
+GameSummary LeagueGame(qint64 id, QDateTime startedAt, QString file, QString host, int players,
+                       int questions, PlaceRecord winner) {
+    GameSummary game;
+    game.id = id;
+    game.startedAt = std::move(startedAt);
+    game.questionFile = std::move(file);
+    game.host = std::move(host);
+    game.players = players;
+    game.questions = questions;
+    game.winners = {std::move(winner)};
+    return game;
+}
+
+QList<GameSummary> LeagueGames() {
+    return {LeagueGame(42, QDateTime(QDate(2004, 3, 22), QTime(21, 30)), u"/home/bob/eve.txt"_s,
+                       u"hostbob"_s, 2, 8, {1, u"Zo\u00eb"_s, 8, u"Teapot"_s}),
+            LeagueGame(41, QDateTime(QDate(2004, 3, 21), QTime(20, 0)), u"C:\\Quiz\\week12.txt"_s,
+                       u"quizann"_s, 3, 10, {1, u"Ann"_s, 9, {}})};
+}
+
+const QByteArray kLeagueGamesCsv =
+    "\xEF\xBB\xBF"
+    "Date,Question File,Host,Players,Questions,Winners,Raffle Winners\r\n"
+    "2004-03-22 21:30,eve.txt,hostbob,2,8,1st Zo\xC3\xAB (Teapot),\r\n"
+    "2004-03-21 20:00,week12.txt,quizann,3,10,1st Ann,\r\n";
+
 } // namespace
 
 // The standings window offscreen over a history file of two games: a
@@ -86,6 +119,8 @@ class tst_frmStandings : public QObject {
     std::unique_ptr<frmStandings> window;
     QList<QStringList> posted;
     bool roomFree = true;
+    std::unique_ptr<FakeLeague> league;
+    bool leagueSet = true;
 
     template <typename Widget> Widget* Find(const char* name) const {
         auto* widget = window->findChild<Widget*>(QLatin1String(name));
@@ -114,6 +149,14 @@ class tst_frmStandings : public QObject {
                 return row;
         }
         return -1;
+    }
+
+    QLabel* Status() const { return Find<QLabel>("lblStatus"); }
+
+    void ChooseLeague() {
+        league = std::make_unique<FakeLeague>();
+        window->AttachLeague(*league, [this] { return leagueSet; });
+        QTest::mouseClick(Find<QRadioButton>("optLeague"), Qt::LeftButton);
     }
 
     void Open(History& shown) {
@@ -170,6 +213,8 @@ private slots:
     void cleanup() {
         window.reset();
         newerHistory.reset();
+        league.reset();
+        leagueSet = true;
     }
 
     void playersAndGamesExportAsShown() {
@@ -316,6 +361,106 @@ private slots:
         const int last = points->RowCount() - 1;
         QVERIFY(points->rowViewportPosition(last) + points->rowHeight(last) <=
                 points->viewport()->height());
+    }
+
+    // This computer's history is the window's own until a league is attached,
+    // and stays the default after.
+    void thisComputerIsTheDefault() {
+        QVERIFY(!Find<QWidget>("standingsSource")->isVisibleTo(window.get()));
+        league = std::make_unique<FakeLeague>();
+        window->AttachLeague(*league, [] { return true; });
+        QVERIFY(Find<QWidget>("standingsSource")->isVisibleTo(window.get()));
+        QVERIFY(Find<QRadioButton>("optThisComputer")->isChecked());
+        window->Refresh();
+        QCOMPARE(ExportedCsv("players.csv"), kPlayersCsv);
+        QVERIFY(league->playersAsked.isEmpty() && league->gamesAsked.isEmpty());
+    }
+
+    // League asks for the range and shows what comes: the players, and the
+    // games with each one's host, exported and posted as shown. Only the
+    // answer to the last question asked is shown, none that was not asked
+    // for, and none once the host went back to this computer.
+    void leagueTablesComeWhenTheLeagueAnswers() {
+        ChooseLeague();
+        QCOMPARE(league->playersAsked.size(), 1);
+        QCOMPARE(league->gamesAsked.size(), 1);
+        QCOMPARE(league->gamesAsked[0].limit, -1);
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Status()->text(), u"Reading the league..."_s);
+
+        Find<QComboBox>("cboRange")->setCurrentIndex(int(RangeKind::LastGames));
+        Find<QSpinBox>("spnLastGames")->setValue(2);
+        QCOMPARE(league->gamesAsked.last().limit, 2);
+        const int asked = int(league->gamesAsked.size());
+        for (int answer = 1; answer < asked; ++answer) {
+            emit league->PlayersRead({QList<PlayerStanding>{kLeaguePlayers[2]}, {}});
+            emit league->GamesRead({QList<GameSummary>{}, {}});
+        }
+        QCOMPARE(Table("tblPlayers")->RowCount(), 0);
+        QCOMPARE(Status()->text(), u"Reading the league..."_s);
+        emit league->PlayersRead({kLeaguePlayers, {}});
+        QCOMPARE(Table("tblPlayers")->RowCount(), 3);
+        QCOMPARE(Status()->text(), u"Reading the league..."_s);
+        emit league->GamesRead({LeagueGames(), {}});
+        QCOMPARE(Status()->text(), QString());
+        emit league->PlayersRead({QList<PlayerStanding>{kLeaguePlayers[2]}, {}}); // not asked for
+        QCOMPARE(Table("tblPlayers")->RowCount(), 3);
+        Find<QTabWidget>("tabStandings")->setCurrentIndex(1);
+        QCOMPARE(ExportedCsv("league-games.csv"), kLeagueGamesCsv);
+
+        Find<QSpinBox>("spnTop")->setValue(2);
+        QTest::mouseClick(Find<QPushButton>("cmdPostToRoom"), Qt::LeftButton);
+        QCOMPARE(posted, (QList<QStringList>{{u"Season standings: 1st Zo\u00eb 14 points, 1 win"_s,
+                                              u"1st Ann 14 points, 1 win"_s, u"=o=o=o=o="_s}}));
+
+        DoubleClickRow(Table("tblGames"), 0);
+        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 1);
+        QCOMPARE(Status()->text(), u"A league game's course is kept in its host's own history."_s);
+
+        Find<QComboBox>("cboRange")->setCurrentIndex(int(RangeKind::AllTime));
+        QTest::mouseClick(Find<QRadioButton>("optThisComputer"), Qt::LeftButton);
+        QCOMPARE(Table("tblPlayers")->RowCount(), 15);
+        emit league->PlayersRead({kLeaguePlayers, {}});
+        emit league->GamesRead({LeagueGames(), {}});
+        QCOMPARE(Table("tblPlayers")->RowCount(), 15);
+        QCOMPARE(Table("tblGames")->RowCount(), 2);
+        QCOMPARE(Status()->text(), QString());
+    }
+
+    // A league that cannot be read is never taken for one without games.
+    void leagueFailureIsTold_data() {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("playersFailure");
+        QTest::addColumn<QString>("gamesFailure");
+        QTest::addColumn<QString>("shown");
+        const QString refused = u"The league cannot be read: password authentication failed"_s;
+        QTest::newRow("players refused") << true << refused << QString() << refused;
+        QTest::newRow("games refused") << true << QString() << refused << refused;
+        QTest::newRow("no league set")
+            << false << QString() << QString()
+            << u"No league is set: Options > League Server... sets one."_s;
+    }
+    void leagueFailureIsTold() {
+        QFETCH(bool, set);
+        QFETCH(QString, playersFailure);
+        QFETCH(QString, gamesFailure);
+        QFETCH(QString, shown);
+        leagueSet = set;
+        ChooseLeague();
+        if (set) {
+            emit league->PlayersRead(
+                playersFailure.isEmpty()
+                    ? HistoryRead<QList<PlayerStanding>>{kLeaguePlayers, {}}
+                    : HistoryRead<QList<PlayerStanding>>{std::nullopt, playersFailure});
+            emit league->GamesRead(
+                gamesFailure.isEmpty()
+                    ? HistoryRead<QList<GameSummary>>{LeagueGames(), {}}
+                    : HistoryRead<QList<GameSummary>>{std::nullopt, gamesFailure});
+        } else {
+            QVERIFY(league->playersAsked.isEmpty() && league->gamesAsked.isEmpty());
+        }
+        QCOMPARE(Status()->text(), shown);
+        QCOMPARE(Table("tblPlayers")->RowCount(), playersFailure.isEmpty() && set ? 3 : 0);
     }
 
     void postsTheTopPlacesWhileTheRoomIsFree() {

@@ -64,6 +64,7 @@ enum class Menu {
     LookAlike,
     ConnectIrc,
     PlayersPage,
+    LeagueServer,
 };
 
 // Indexed by delay level.

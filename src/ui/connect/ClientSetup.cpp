@@ -120,18 +120,14 @@ std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
 }
 
 void ClientSetup::KeepPassword(const IrcRequest& request) {
-    const QString key = PasswordKey(request.fields);
-    if (!request.remember || request.password.isEmpty()) {
-        // Only a password that is kept has to go: without a keyring there is none.
-        if (passwords.Read(key) && !passwords.Remove(key))
-            Tell(u"The keyring would not let go of the remembered IRC password, so it is still "
-                 "kept there."_s);
-        return;
-    }
-    if (passwords.Write(key, request.password) || std::exchange(noKeyringTold, true))
-        return;
-    Tell(u"There is no keyring to remember the password in, so Quorvel asks for it each "
-         "time."_s);
+    const PasswordKept kept = quorvel::KeepPassword(passwords, PasswordKey(request.fields),
+                                                    request.password, request.remember);
+    if (kept == PasswordKept::NotLetGo)
+        Tell(u"The keyring would not let go of the remembered IRC password, so it is still "
+             "kept there."_s);
+    else if (kept == PasswordKept::NoKeyring && !std::exchange(noKeyringTold, true))
+        Tell(u"There is no keyring to remember the password in, so Quorvel asks for it each "
+             "time."_s);
 }
 
 void ClientSetup::Tell(const QString& text) {

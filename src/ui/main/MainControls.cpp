@@ -74,7 +74,7 @@ const std::array<TextDesign, 6> kMainTexts = {{
 }};
 
 // Items whose windows or handlers have not come yet start disabled.
-const std::array<MenuDesign, 29> kMainMenus = {{
+const std::array<MenuDesign, 30> kMainMenus = {{
     {Menu::File, u"mnuFile", u"&File", {}},
     {Menu::Edit, u"mnuEdit", u"&Edit", {}},
     {Menu::View, u"mnuView", u"&View", {}},
@@ -104,6 +104,7 @@ const std::array<MenuDesign, 29> kMainMenus = {{
     {Menu::About, u"mnuAboutItem", u"&About", {}},
     {Menu::AnswersBoard, u"mnuAnswersBoard", u"&Answers Board", u"Ctrl+B"},
     {Menu::LookAlike, u"mnuLookAlikeItem", u"Count Look-alike Answers as One", {}, true},
+    {Menu::LeagueServer, u"mnuLeagueServer", u"League Server...", {}},
 }};
 
 const ButtonDesign& DesignOf(Button button) {

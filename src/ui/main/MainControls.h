@@ -58,7 +58,7 @@ constexpr QSize kMainFormTwips(2655, 7155);
 
 extern const std::array<ButtonDesign, 12> kMainButtons;
 extern const std::array<TextDesign, 6> kMainTexts;
-extern const std::array<MenuDesign, 29> kMainMenus;
+extern const std::array<MenuDesign, 30> kMainMenus;
 
 const ButtonDesign& DesignOf(Button button);
 const TextDesign& DesignOf(TextBox box);

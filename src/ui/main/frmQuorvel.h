@@ -35,6 +35,10 @@ public:
     // line under the panel shows how the connection stands.
     void AttachConnection(std::function<void()> connectToIrc);
     void ShowConnection(const QString& status);
+    // Options > League Server... runs openLeagueServer, and a line under the
+    // panel shows how the league stands: none while its text is empty.
+    void AttachLeague(std::function<void()> openLeagueServer);
+    void ShowLeague(const QString& status);
     // Connects File > Import Game Logs... and View > Standings.
     void AttachHistory(HistoryWiring& history);
     // View > Players' Page... runs openPage; a line under the panel tells why
@@ -110,6 +114,7 @@ private:
     std::map<Button, bool> heldButtons;
     QLabel* lblConnection = nullptr;
     QLabel* lblPageProblem = nullptr;
+    QLabel* lblLeague = nullptr;
 };
 
 } // namespace quorvel

@@ -67,6 +67,8 @@ void BuildPanelMenus(MainPanel& panel, QMenuBar* bar) {
     options->addSeparator();
     AddItem(panel, Menu::StayOnTop, options);
     AddItem(panel, Menu::LookAlike, options);
+    options->addSeparator();
+    AddItem(panel, Menu::LeagueServer, options);
 
     QMenu* help = AddMenu(panel, bar, Menu::Help);
     AddItem(panel, Menu::About, help);

@@ -48,13 +48,23 @@ void HistoryWiring::ImportLogsClick() {
         standings->Refresh();
 }
 
+void HistoryWiring::AttachLeague(LeagueService& leagueService, std::function<bool()> isSet) {
+    league = &leagueService;
+    leagueSet = std::move(isSet);
+    if (standings)
+        standings->AttachLeague(*league, leagueSet);
+}
+
 void HistoryWiring::StandingsClick() {
-    if (!standings)
+    if (!standings) {
         standings = new frmStandings(
             history,
             {[this] { return clock.Now().date(); },
              [this](const QStringList& lines) { return game.PostAnnouncement(lines); }},
             window.Folders().exports, &window);
+        if (league)
+            standings->AttachLeague(*league, leagueSet);
+    }
     standings->Refresh();
     standings->show();
     standings->raise();

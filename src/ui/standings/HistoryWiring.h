@@ -11,6 +11,7 @@ namespace quorvel {
 
 class Clock;
 class GameHost;
+class LeagueService;
 class frmQuorvel;
 class frmStandings;
 
@@ -24,6 +25,9 @@ public:
 
     void ImportLogsClick();
     void StandingsClick();
+    // The Standings window's League reads from the league while isSet says
+    // that one is set.
+    void AttachLeague(LeagueService& league, std::function<bool()> isSet);
 
     // Tests choose the logs to import themselves; the dialog opens in the folder given.
     using LogChooser = std::function<QStringList(const QString& startFolder)>;
@@ -42,6 +46,8 @@ private:
     HistoryRecorder recorder;
     LogChooser logChooser;
     frmStandings* standings = nullptr;
+    LeagueService* league = nullptr;
+    std::function<bool()> leagueSet;
 };
 
 } // namespace quorvel

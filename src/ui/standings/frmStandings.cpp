@@ -106,6 +106,7 @@ QWidget* frmStandings::BuildRangeRow() {
         ShowRangeControls();
         Refresh();
     });
+    layout->addWidget(BuildSourceChoice());
     layout->addWidget(new QLabel(u"Range:"_s));
     for (QWidget* control : std::initializer_list<QWidget*>{cboRange, dtpFrom, lblRangeTo, dtpTo,
                                                             spnLastGames, lblGames})
@@ -220,6 +221,10 @@ void frmStandings::ShowRangeControls() {
 
 void frmStandings::Refresh() {
     readFailure.clear();
+    if (FromLeague()) {
+        RefreshLeague();
+        return;
+    }
     ShowPlayers();
     ShowGames();
     lblStatus->setText(EmptyText());
@@ -232,15 +237,12 @@ QString frmStandings::EmptyText() const {
     return standings.isEmpty() ? kNoGameText : QString();
 }
 
-template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
-    if (read)
-        return std::move(*read.value);
-    readFailure = read.failure;
-    return Value();
-}
-
 void frmStandings::ShowPlayers() {
     standings = Rows(history.Players(FilterFor(Range(), hooks.today())));
+    ShowPlayersTable();
+}
+
+void frmStandings::ShowPlayersTable() {
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const PlayerStanding& player : standings) {
@@ -251,8 +253,10 @@ void frmStandings::ShowPlayers() {
 }
 
 void frmStandings::ShowGames() {
-    const QList<GameSummary> games =
-        Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf));
+    ShowGamesTable(Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf)));
+}
+
+void frmStandings::ShowGamesTable(const QList<GameSummary>& games) {
     QList<TableRow> rows;
     QList<qint64> ids;
     for (const GameSummary& summary : games) {
@@ -266,6 +270,10 @@ void frmStandings::ShowGames() {
 
 // 0 shows the games of all players again.
 void frmStandings::OpenPlayer(qint64 playerId) {
+    if (FromLeague()) {
+        lblStatus->setText(u"The league's games are listed for all players together."_s);
+        return;
+    }
     gamesOf = playerId;
     gamesOfName.clear();
     for (const PlayerStanding& player : standings) {
@@ -277,6 +285,10 @@ void frmStandings::OpenPlayer(qint64 playerId) {
 }
 
 void frmStandings::OpenGame(qint64 gameId) {
+    if (FromLeague()) {
+        lblStatus->setText(u"A league game's course is kept in its host's own history."_s);
+        return;
+    }
     HistoryRead<GameDetail> read = history.Game(gameId);
     game = read ? std::move(*read.value) : GameDetail();
     const GameSummary& summary = game.summary;

@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
@@ -21,6 +22,7 @@ namespace quorvel {
 
 class FileDialogFolder;
 class History;
+class LeagueService;
 class SortedTable;
 
 // What the standings window asks of the program around it.
@@ -39,8 +41,13 @@ public:
     frmStandings(History& history, StandingsHooks hooks, FileDialogFolder& folder,
                  QWidget* parent = nullptr);
 
-    // Reads the range shown from the history anew.
+    // Reads the range shown anew: from the history, or from the league when
+    // the host chose League.
     void Refresh();
+
+    // Offers "This Computer" / "League": the league's players and games,
+    // asked for and shown when they come, while isSet says a league is set.
+    void AttachLeague(LeagueService& league, std::function<bool()> isSet);
 
     // Tests answer the save dialog of Export CSV themselves.
     using CsvChooser = std::function<QString(const QString& presetName)>;
@@ -52,6 +59,12 @@ protected:
 private:
     void FitOnScreen();
     QWidget* BuildRangeRow();
+    QWidget* BuildSourceChoice();
+    bool FromLeague() const;
+    void RefreshLeague();
+    void ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read);
+    void ShowLeagueGames(const HistoryRead<QList<GameSummary>>& read);
+    void ShowLeagueStatus();
     QWidget* BuildGamesPage();
     QWidget* BuildGamePage();
     QWidget* BuildCommandRow();
@@ -61,7 +74,9 @@ private:
     template <typename Value> Value Rows(HistoryRead<Value> read);
     QString EmptyText() const;
     void ShowPlayers();
+    void ShowPlayersTable();
     void ShowGames();
+    void ShowGamesTable(const QList<GameSummary>& games);
     void OpenPlayer(qint64 playerId);
     void OpenGame(qint64 gameId);
     void ShowGameTable();
@@ -81,7 +96,15 @@ private:
     qint64 gamesOf = 0;
     QString gamesOfName;
     GameDetail game;
+    LeagueService* league = nullptr;
+    std::function<bool()> leagueSet;
+    // Answers asked for and not come yet: only the last one asked is shown.
+    int playersAsked = 0;
+    int gamesAsked = 0;
 
+    QWidget* sourceChoice = nullptr;
+    QRadioButton* optThisComputer = nullptr;
+    QRadioButton* optLeague = nullptr;
     QComboBox* cboRange = nullptr;
     QDateEdit* dtpFrom = nullptr;
     QDateEdit* dtpTo = nullptr;
@@ -102,5 +125,12 @@ private:
     QSpinBox* spnTop = nullptr;
     QLabel* lblStatus = nullptr;
 };
+
+template <typename Value> Value frmStandings::Rows(HistoryRead<Value> read) {
+    if (read)
+        return std::move(*read.value);
+    readFailure = read.failure;
+    return Value();
+}
 
 } // namespace quorvel
