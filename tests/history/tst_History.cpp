@@ -60,8 +60,8 @@ private slots:
     void newFileGetsTheSchemaInWriteAheadLogging() {
         HistoryDatabase db(HistoryMigrations());
         QVERIFY(db.Open(Path()));
-        QCOMPARE(db.SchemaVersion(), 1);
-        QCOMPARE(db.Value(u"PRAGMA user_version"_s).toInt(), 1);
+        QCOMPARE(db.SchemaVersion(), 2);
+        QCOMPARE(db.Value(u"PRAGMA user_version"_s).toInt(), 2);
         QCOMPARE(db.Value(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
         QCOMPARE(db.Value(u"PRAGMA foreign_keys"_s).toInt(), 1);
         // A score of a question that is not there is refused.
@@ -72,32 +72,33 @@ private slots:
     // A later version appends a step; a file of an earlier version takes the
     // steps it lacks in one transaction, or none of them.
     void migrationsLeadOnFromTheVersionFound_data() {
-        QTest::addColumn<QString>("secondStep");
-        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("nextStep");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<QStringList>("notes");
         QTest::newRow("a step that works")
-            << u"INSERT INTO notes VALUES ('kept')"_s << 2 << QStringList{u"kept"_s};
+            << u"INSERT INTO notes VALUES ('kept')"_s << true << QStringList{u"kept"_s};
         QTest::newRow("a step that fails")
-            << u"INSERT INTO no_such_table VALUES (1)"_s << 1 << QStringList();
+            << u"INSERT INTO no_such_table VALUES (1)"_s << false << QStringList();
     }
     void migrationsLeadOnFromTheVersionFound() {
-        QFETCH(QString, secondStep);
-        QFETCH(int, version);
+        QFETCH(QString, nextStep);
+        QFETCH(bool, taken);
         QFETCH(QStringList, notes);
         WriteOneGame(Path());
+        const int latest = int(HistoryMigrations().size());
         QList<Migration> later = HistoryMigrations();
-        later << Migration{u"CREATE TABLE notes (text TEXT)"_s, secondStep};
+        later << Migration{u"CREATE TABLE notes (text TEXT)"_s, nextStep};
         {
             HistoryDatabase db(later);
-            QCOMPARE(db.Open(Path()), version == 2);
+            QCOMPARE(db.Open(Path()), taken);
         }
         HistoryDatabase db(HistoryMigrations() << Migration{u"SELECT 1"_s});
         QVERIFY(db.Open(Path()));
-        QCOMPARE(db.SchemaVersion(), 2);
+        QCOMPARE(db.SchemaVersion(), latest + 1);
         QCOMPARE(TableRows(Path(), u"games"_s).size(), 1);
         QCOMPARE(db.Value(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'notes'"_s).toInt(),
-                 version == 2 ? 1 : 0);
-        if (version == 2)
+                 taken ? 1 : 0);
+        if (taken)
             QCOMPARE(TableRows(Path(), u"notes"_s), notes);
     }
 
