@@ -116,7 +116,14 @@ void LeagueWorker::Step() {
         return Report(LeagueState::Kind::Sent);
     }
     Report(LeagueState::Kind::Waiting);
-    const QString reason = Send(*game);
+    if (!opened) {
+        // Connecting may take long: the game is read again once it is done.
+        const QString reason = Connect();
+        if (Stopping())
+            return;
+        return reason.isEmpty() ? PostStep() : LeagueFailed(reason);
+    }
+    const QString reason = target->PutGame(*game);
     if (Stopping())
         return;
     if (!reason.isEmpty())
@@ -142,12 +149,6 @@ bool LeagueWorker::ReadFirst(std::optional<OutboxEntry>& entry, std::optional<Sh
         game = ReadSharedGame(history, entry->game);
         return game.has_value();
     });
-}
-
-QString LeagueWorker::Send(const SharedGame& game) {
-    if (const QString reason = Connect(); !reason.isEmpty())
-        return reason;
-    return target->PutGame(game);
 }
 
 QString LeagueWorker::Connect() {

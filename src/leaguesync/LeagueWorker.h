@@ -47,7 +47,6 @@ private:
     void Step();
     // The first entry waiting and its game; false after a failed read.
     bool ReadFirst(std::optional<OutboxEntry>& entry, std::optional<SharedGame>& game);
-    QString Send(const SharedGame& game);
     QString Connect();
     void Disconnect();
     bool OpenHistory();

@@ -31,6 +31,28 @@ void WriteOneGame(const QString& path) {
     QVERIFY(history.RecordQuestion(FixtureHeader(kEvening), FirstQuestion(), {}));
 }
 
+// An evening of every kind of update: Count Downs (the first with the
+// earlier questions from the log), Finish, the raffles, Recover, and a
+// log's import that adds a game and one that extends it.
+void PlayEvening(History& history) {
+    const GameHeader first = FixtureHeader(kEvening);
+    const GameHeader second = FixtureHeader(kEvening.addSecs(3600));
+    const GameRecord logged{first, {FixtureQuestion(1, {{u"Cy"_s, 1, 1}})}, {}};
+    QVERIFY(history.RecordQuestion(first, FixtureQuestion(2, {{u"Ann"_s, 3, 2}}),
+                                   [&] { return std::optional<GameRecord>(logged); }));
+    QVERIFY(history.RecordFinish(first, {{u"Ann"_s, {}, 0, 3}}, {{1, u"Ann"_s, 3, u"Mug"_s}}, {}));
+    QVERIFY(history.RecordRaffles(first, {{u"Bob"_s, u"Pen"_s}}, {}));
+    QVERIFY(history.RecordRecovered({second, {FirstQuestion()}, {}}));
+    const GameHeader imported = FixtureHeader(kEvening.addDays(-7));
+    QVERIFY(history.Import({imported, {FirstQuestion()}, {}}));
+    QVERIFY(history.Import(
+        {imported, {FirstQuestion(), FixtureQuestion(2, {{u"Bob"_s, 4, 2}})}, {}}));
+}
+
+const QStringList kGameTables{u"games"_s,     u"players"_s, u"game_players"_s,
+                              u"questions"_s, u"tallies"_s, u"scores"_s,
+                              u"places"_s,    u"raffles"_s};
+
 // Every page after the first overwritten: the schema still reads, the tables do not.
 QByteArray Scrambled(QByteArray bytes) {
     for (qsizetype at = 4096; at < bytes.size(); ++at)
@@ -189,6 +211,31 @@ private slots:
         QVERIFY2(notices[0].contains(u"newer version"_s), qPrintable(notices[0]));
         QCOMPARE(ReadFile(Path()), before);
         QCOMPARE(DamagedFiles(), QStringList());
+    }
+
+    // The league changes no row of a game: with it set the games' rows are
+    // those without it, and without it no row of the league's is written.
+    void leagueLeavesTheGamesRowsAsTheyAre() {
+        const QString alone = folder->filePath(u"alone.sqlite"_s);
+        const QString shared = folder->filePath(u"shared.sqlite"_s);
+        {
+            History history(alone, {}, [] { return kEvening; });
+            PlayEvening(history);
+        }
+        int told = 0;
+        {
+            History history(shared, {}, [] { return kEvening; });
+            history.ShareWithLeague([&] { ++told; });
+            PlayEvening(history);
+        }
+        for (const QString& table : kGameTables)
+            QCOMPARE(TableRows(shared, table), TableRows(alone, table));
+        QCOMPARE(TableRows(alone, u"league_outbox"_s), QStringList());
+        QCOMPARE(TableRows(alone, u"league_sent"_s), QStringList());
+        // Three updates of the first game, Recover's of the second; the
+        // imported game is left for Send Earlier Games.
+        QCOMPARE(TableRows(shared, u"league_outbox"_s), (QStringList{u"1|3"_s, u"2|1"_s}));
+        QCOMPARE(told, 4);
     }
 
     // A folder where the file should be: nothing can be kept, and the host
