@@ -20,9 +20,9 @@ std::optional<bool> ReadHeader(HistoryDatabase& db, qint64 gameId, SharedGame& g
         return std::nullopt;
     if (!row->next())
         return false;
-    game.record.header = {{row->value(0).toString(), row->value(1).toString(),
-                           row->value(2).toString()},
-                          TimeFromStored(row->value(3).toString())};
+    game.record.header = {
+        {row->value(0).toString(), row->value(1).toString(), row->value(2).toString()},
+        TimeFromStored(row->value(3).toString())};
     game.finished = row->value(4).toInt() != 0;
     row->finish();
     return true;

@@ -159,7 +159,8 @@ bool History::ShareImport(HistoryWrites& writes, const GameRecord& record, Impor
         return false;
     if (running)
         return Shared(*game);
-    const std::optional<bool> requeued = LeagueOutbox(database).Imported(*game, bool(outboxWritten));
+    const std::optional<bool> requeued =
+        LeagueOutbox(database).Imported(*game, bool(outboxWritten));
     queued = queued || requeued.value_or(false);
     return requeued.has_value();
 }

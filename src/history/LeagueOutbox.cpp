@@ -22,10 +22,9 @@ std::optional<bool> LeagueOutbox::Imported(qint64 game, bool leagueSet) {
             return std::nullopt;
         return false;
     }
-    const QVariant known =
-        db.Value(u"SELECT EXISTS (SELECT 1 FROM league_sent WHERE game_id = ?)"
-                 u" OR EXISTS (SELECT 1 FROM league_outbox WHERE game_id = ?)"_s,
-                 {game, game});
+    const QVariant known = db.Value(u"SELECT EXISTS (SELECT 1 FROM league_sent WHERE game_id = ?)"
+                                    u" OR EXISTS (SELECT 1 FROM league_outbox WHERE game_id = ?)"_s,
+                                    {game, game});
     if (!known.isValid() || (known.toInt() != 0 && !Queue(game)))
         return std::nullopt;
     return known.toInt() != 0;

@@ -40,8 +40,8 @@ LeagueSync::~LeagueSync() {
 }
 
 template <typename Work> void LeagueSync::OnWorker(Work work) {
-    QMetaObject::invokeMethod(worker, [worker = worker, work] { work(*worker); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker = worker, work] { work(*worker); }, Qt::QueuedConnection);
 }
 
 void LeagueSync::Configure(const LeagueConnection& connection) {

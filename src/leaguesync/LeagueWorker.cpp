@@ -77,8 +77,9 @@ void LeagueWorker::ReadGames(const GameFilter& filter) {
 }
 
 template <typename Rows>
-HistoryRead<Rows> LeagueWorker::ReadLeague(HistoryRead<Rows> (LeagueTarget::*read)(const GameFilter&),
-                                           const GameFilter& filter) {
+HistoryRead<Rows>
+LeagueWorker::ReadLeague(HistoryRead<Rows> (LeagueTarget::*read)(const GameFilter&),
+                         const GameFilter& filter) {
     if (!connection.settings.Named())
         return {std::nullopt, u"no league server is set"_s};
     if (const QString reason = Connect(); !reason.isEmpty()) {

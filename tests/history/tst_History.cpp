@@ -45,13 +45,12 @@ void PlayEvening(History& history) {
     QVERIFY(history.RecordRecovered({second, {FirstQuestion()}, {}}));
     const GameHeader imported = FixtureHeader(kEvening.addDays(-7));
     QVERIFY(history.Import({imported, {FirstQuestion()}, {}}));
-    QVERIFY(history.Import(
-        {imported, {FirstQuestion(), FixtureQuestion(2, {{u"Bob"_s, 4, 2}})}, {}}));
+    QVERIFY(
+        history.Import({imported, {FirstQuestion(), FixtureQuestion(2, {{u"Bob"_s, 4, 2}})}, {}}));
 }
 
-const QStringList kGameTables{u"games"_s,     u"players"_s, u"game_players"_s,
-                              u"questions"_s, u"tallies"_s, u"scores"_s,
-                              u"places"_s,    u"raffles"_s};
+const QStringList kGameTables{u"games"_s,   u"players"_s, u"game_players"_s, u"questions"_s,
+                              u"tallies"_s, u"scores"_s,  u"places"_s,       u"raffles"_s};
 
 // Every page after the first overwritten: the schema still reads, the tables do not.
 QByteArray Scrambled(QByteArray bytes) {

@@ -57,8 +57,9 @@ private slots:
         QFETCH(QString, failingTable);
         const bool fails = !failingTable.isEmpty();
         if (fails)
-            Plant(u"CREATE TRIGGER planted BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'planted');"
-                  u" END"_s.arg(failingTable));
+            Plant(
+                u"CREATE TRIGGER planted BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'planted');"
+                u" END"_s.arg(failingTable));
         int told = 0;
         History history(Path(), {}, [] { return kEvening; });
         history.ShareWithLeague([&] { ++told; });

@@ -59,7 +59,8 @@ class tst_LeagueSync : public QObject {
     std::unique_ptr<History> history;
 
     QString Path() const { return folder->filePath(u"history.sqlite"_s); }
-    std::unique_ptr<LeagueSync> Sync(std::chrono::milliseconds stopGrace = std::chrono::seconds(5)) {
+    std::unique_ptr<LeagueSync>
+    Sync(std::chrono::milliseconds stopGrace = std::chrono::seconds(5)) {
         auto sync = std::make_unique<LeagueSync>(
             Path(), LeagueSyncOptions{league->Targets(), league->Pause(), stopGrace});
         ShareHistoryWithLeague(*history, *sync);
@@ -134,8 +135,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QList<int>>("pauses");
         QTest::newRow("unreachable, then back")
-            << false << u"could not connect to server: Connection refused"_s
-            << QList<int>{1, 2, 3};
+            << false << u"could not connect to server: Connection refused"_s << QList<int>{1, 2, 3};
         QTest::newRow("wrong password, then the right one")
             << true << u"password authentication failed for user \"ann\""_s
             << QList<int>{1, 2, 3, 4};
@@ -221,9 +221,8 @@ private slots:
         QTRY_VERIFY(AllSent(*sync));
         sync->SendEarlierGames();
         QTRY_COMPARE(TableRows(Path(), u"league_sent"_s).size(), 3);
-        QCOMPARE(Keys(league->Puts()), Keys({{u"ann"_s, Game(1).key},
-                                             {u"ann"_s, Game(2).key},
-                                             {u"ann"_s, Game(3).key}}));
+        QCOMPARE(Keys(league->Puts()),
+                 Keys({{u"ann"_s, Game(1).key}, {u"ann"_s, Game(2).key}, {u"ann"_s, Game(3).key}}));
     }
 
     // With the league's settings not set, nothing of the league is written
