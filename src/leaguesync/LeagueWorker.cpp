@@ -41,6 +41,7 @@ void LeagueWorker::Configure(const LeagueConnection& given) {
     history.Close();
     retry.stop();
     failures = 0;
+    state = {};
     if (connection.settings.Set())
         Step();
     else
@@ -116,7 +117,7 @@ void LeagueWorker::Step() {
         history.Close();
         return Report(LeagueState::Kind::Sent);
     }
-    Report(LeagueState::Kind::Waiting);
+    ReportWaiting();
     if (!opened) {
         // Connecting may take long: the game is read again once it is done.
         const QString reason = Connect();
@@ -130,6 +131,7 @@ void LeagueWorker::Step() {
     if (!reason.isEmpty())
         return LeagueFailed(reason);
     failures = 0;
+    state.kind = LeagueState::Kind::Waiting;
     LeagueOutbox outbox(history);
     if (!history.Update([&] { return outbox.Sent(*entry, LeagueName(connection.settings)); }))
         return PauseAfterFailure();
@@ -190,6 +192,13 @@ void LeagueWorker::Report(LeagueState::Kind kind, const QString& reason) {
     if (kind == LeagueState::Kind::Sent || kind == LeagueState::Kind::Off)
         state.waiting = 0;
     emit StateReported(state);
+}
+
+// A failure stays told while the tries go on, until a game goes through.
+void LeagueWorker::ReportWaiting() {
+    const bool failing =
+        state.kind == LeagueState::Kind::Refused || state.kind == LeagueState::Kind::Unreachable;
+    Report(failing ? state.kind : LeagueState::Kind::Waiting, failing ? state.reason : QString());
 }
 
 void LeagueWorker::CountWaiting() {

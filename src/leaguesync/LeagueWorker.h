@@ -53,6 +53,7 @@ private:
     void LeagueFailed(const QString& reason);
     void PauseAfterFailure();
     void Report(LeagueState::Kind kind, const QString& reason = {});
+    void ReportWaiting();
     void CountWaiting();
     template <typename Rows>
     HistoryRead<Rows> ReadLeague(HistoryRead<Rows> (LeagueTarget::*read)(const GameFilter&),

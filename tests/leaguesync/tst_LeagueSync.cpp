@@ -159,6 +159,8 @@ private slots:
         }));
         if (wrongPassword) {
             QTRY_COMPARE(league->Pauses(), pauses);
+            // Told as refused while the tries go on, every game kept.
+            QTRY_COMPARE(sync->State(), (LeagueState{Kind::Refused, 2, reason}));
             QCOMPARE(Outbox().size(), 2);
             sync->Configure(Connection());
         }
