@@ -64,13 +64,14 @@ public:
     }
 
     quorvel::LeagueTargets Targets();
-    // The pauses asked for, recorded: none for the first three failures in
-    // a row, an hour after that, so a refusal that lasts waits for the test.
-    quorvel::RetryPause Pause() {
-        return [league = shared_from_this()](int failures) {
+    // The pauses asked for, recorded: none, or an hour from the failure
+    // `stallAt` on, so that a refusal that lasts waits for the test.
+    quorvel::RetryPause Pause(int stallAt = 0) {
+        return [league = shared_from_this(), stallAt](int failures) {
             QMutexLocker lock(&league->mutex);
             league->pauses << failures;
-            return std::chrono::milliseconds(failures <= 3 ? 0 : 3600 * 1000);
+            const bool stall = stallAt > 0 && failures >= stallAt;
+            return std::chrono::milliseconds(stall ? 3600 * 1000 : 0);
         };
     }
 
