@@ -152,7 +152,7 @@ bool History::ShareImport(HistoryWrites& writes, const GameRecord& record, Impor
                           bool running) {
     const bool changed =
         running ? outcome != ImportOutcome::Empty : outcome == ImportOutcome::Extended;
-    if (!changed)
+    if (!changed || (running && !outboxWritten))
         return true;
     const std::optional<qint64> game = writes.FindGame(record.header.key);
     if (!game)

@@ -168,8 +168,9 @@ void LeagueWorker::Disconnect() {
     opened = false;
 }
 
+// The sender never makes the history file: the game does.
 bool LeagueWorker::OpenHistory() {
-    return history.IsOpen() || history.Open(historyPath);
+    return history.IsOpen() || (QFileInfo::exists(historyPath) && history.Open(historyPath));
 }
 
 // The connection is made anew at the next try, whatever it was that failed.
@@ -202,7 +203,7 @@ void LeagueWorker::ReportWaiting() {
 }
 
 void LeagueWorker::CountWaiting() {
-    if (!QFileInfo::exists(historyPath) || !OpenHistory())
+    if (!OpenHistory())
         return;
     if (const std::optional<int> waiting = LeagueOutbox(history).WaitingCount()) {
         state.waiting = *waiting;
