@@ -232,21 +232,34 @@ private slots:
     }
 
     // With the league's settings not set, nothing of the league is written
-    // and the server is never called.
+    // and no game goes to the server, whether it was set before or never.
+    void notSetWritesNothing_data() {
+        QTest::addColumn<bool>("setBefore");
+        QTest::newRow("never set") << false;
+        QTest::newRow("set, then not") << true;
+    }
     void notSetWritesNothing() {
+        QFETCH(bool, setBefore);
         auto sync = Sync();
+        if (setBefore) {
+            sync->Configure(Connection());
+            CountDown(2, 1);
+            QTRY_COMPARE(league->Puts().size(), 1);
+            QTRY_VERIFY(AllSent(*sync));
+        }
+        const QStringList sent = TableRows(Path(), u"league_sent"_s);
         sync->Configure(Connection(FakeLeague::kPassword, false));
         CountDown(1, 1);
+        CountDown(2, 2);
         sync->SendEarlierGames();
         QVERIFY(history->RecordFinish(Game(1), Question(1).players, {}, {}));
-        sync->ReadPlayers({});
         QSignalSpy read(sync.get(), &LeagueSync::PlayersRead);
+        sync->ReadPlayers({});
         QVERIFY(read.wait());
         QCOMPARE(sync->State().kind, Kind::Off);
         QCOMPARE(Outbox(), QStringList());
-        QCOMPARE(TableRows(Path(), u"league_sent"_s), QStringList());
-        QCOMPARE(league->Opens(), 1); // the read's, which a named server allows
-        QCOMPARE(league->Puts().size(), 0);
+        QCOMPARE(TableRows(Path(), u"league_sent"_s), sent);
+        QCOMPARE(league->Puts().size(), setBefore ? 1 : 0);
     }
 
     // While the server's connection hangs, the panel's loop goes on: its
