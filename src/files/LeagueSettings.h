@@ -16,7 +16,9 @@ struct LeagueSettings {
     bool tls = true; // the server's certificate checked (verify-full)
     QString caFile;
     bool send = false; // Send My Games to the League
-    bool Set() const { return send && !server.isEmpty() && !user.isEmpty(); }
+    // A server and a login to reach it with.
+    bool Named() const { return !server.isEmpty() && !user.isEmpty(); }
+    bool Set() const { return send && Named(); }
 };
 
 } // namespace quorvel

@@ -24,11 +24,15 @@ struct GameKey {
 struct GameHeader {
     GameKey key;
     QDateTime startedAt; // for the ranges; the start line has minutes only
+
+    friend bool operator==(const GameHeader&, const GameHeader&) = default;
 };
 
 struct TallyLine {
     QString answer; // in lower case, as tallied
     int count = 0;
+
+    friend bool operator==(const TallyLine&, const TallyLine&) = default;
 };
 
 struct PlayerLine {
@@ -36,6 +40,8 @@ struct PlayerLine {
     QString answer;
     int points = 0;
     double total = 0.0; // a single-precision score, exactly
+
+    friend bool operator==(const PlayerLine&, const PlayerLine&) = default;
 };
 
 struct QuestionRecord {
@@ -44,6 +50,8 @@ struct QuestionRecord {
     QString text;
     QList<TallyLine> tally;    // highest count first
     QList<PlayerLine> players; // highest total first
+
+    friend bool operator==(const QuestionRecord&, const QuestionRecord&) = default;
 };
 
 struct PlaceRecord {
@@ -51,17 +59,23 @@ struct PlaceRecord {
     QString name;
     double score = 0.0;
     QString prize;
+
+    friend bool operator==(const PlaceRecord&, const PlaceRecord&) = default;
 };
 
 struct RaffleRecord {
     QString winner;
     QString prize;
+
+    friend bool operator==(const RaffleRecord&, const RaffleRecord&) = default;
 };
 
 struct GameRecord {
     GameHeader header;
     QList<QuestionRecord> questions; // in the order closed
     QList<RaffleRecord> raffles;
+
+    friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
 // The whole game as far as its log holds it, asked for only when the
@@ -76,6 +90,8 @@ struct SharedGame {
     QList<PlayerLine> finalTable; // highest total first
     QList<PlaceRecord> places;    // as Finish awarded them; empty before
     bool finished = false;
+
+    friend bool operator==(const SharedGame&, const SharedGame&) = default;
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "HistorySchema.h"
 #include "HistorySetAside.h"
+#include "LeagueOutbox.h"
 #include "StandingsQueries.h"
 
 #include <QDir>
@@ -73,13 +74,31 @@ void History::Failed(const HistoryFailure& why) {
 }
 
 bool History::Update(const std::function<bool(HistoryWrites&)>& work) {
-    return Guarded<bool>([&]() -> std::optional<bool> {
-               HistoryWrites writes(database);
-               if (database.Update([&] { return work(writes); }))
-                   return true;
-               return std::nullopt;
-           })
-        .has_value();
+    const bool committed = Guarded<bool>([&]() -> std::optional<bool> {
+                               HistoryWrites writes(database);
+                               queued = false;
+                               if (database.Update([&] { return work(writes); }))
+                                   return true;
+                               return std::nullopt;
+                           }).has_value();
+    if (committed && queued)
+        outboxWritten();
+    return committed;
+}
+
+bool History::Shared(qint64 game) {
+    if (!outboxWritten)
+        return true;
+    queued = true;
+    return LeagueOutbox(database).Queue(game);
+}
+
+void History::ShareWithLeague(OutboxWritten written) {
+    outboxWritten = std::move(written);
+}
+
+void History::StopSharingWithLeague() {
+    outboxWritten = nullptr;
 }
 
 bool History::RecordQuestion(const GameHeader& header, const QuestionRecord& question,
@@ -87,7 +106,7 @@ bool History::RecordQuestion(const GameHeader& header, const QuestionRecord& que
     return Update([&](HistoryWrites& writes) {
         const std::optional<qint64> game = writes.GameFor(header, backfill, true);
         return game && writes.PutQuestion(*game, question) &&
-               writes.PutFinalTable(*game, question.players);
+               writes.PutFinalTable(*game, question.players) && Shared(*game);
     });
 }
 
@@ -98,7 +117,7 @@ bool History::RecordFinish(const GameHeader& header, const QList<PlayerLine>& fi
     return Update([&](HistoryWrites& writes) {
         const std::optional<qint64> game = writes.GameFor(header, backfill, false);
         return game && (*game == 0 || (writes.PutFinalTable(*game, finalTable) &&
-                                       writes.PutPlaces(*game, places)));
+                                       writes.PutPlaces(*game, places) && Shared(*game)));
     });
 }
 
@@ -106,17 +125,44 @@ bool History::RecordRaffles(const GameHeader& header, const QList<RaffleRecord>&
                             const GameBackfill& backfill) {
     return Update([&](HistoryWrites& writes) {
         const std::optional<qint64> game = writes.GameFor(header, backfill, false);
-        return game && (*game == 0 || writes.PutRaffles(*game, raffles));
+        return game && (*game == 0 || (writes.PutRaffles(*game, raffles) && Shared(*game)));
     });
 }
 
 std::optional<ImportOutcome> History::Import(const GameRecord& record) {
+    return ImportGame(record, false);
+}
+
+std::optional<ImportOutcome> History::RecordRecovered(const GameRecord& record) {
+    return ImportGame(record, true);
+}
+
+std::optional<ImportOutcome> History::ImportGame(const GameRecord& record, bool running) {
     std::optional<ImportOutcome> outcome;
     const bool committed = Update([&](HistoryWrites& writes) {
         outcome = writes.Import(record);
-        return outcome.has_value();
+        return outcome && ShareImport(writes, record, *outcome, running);
     });
     return committed ? outcome : std::nullopt;
+}
+
+// The running game is shared whenever it is there; a log's import only
+// changes what a league had of a game it extends.
+bool History::ShareImport(HistoryWrites& writes, const GameRecord& record, ImportOutcome outcome,
+                          bool running) {
+    const bool changed =
+        running ? outcome != ImportOutcome::Empty : outcome == ImportOutcome::Extended;
+    if (!changed || (running && !outboxWritten))
+        return true;
+    const std::optional<qint64> game = writes.FindGame(record.header.key);
+    if (!game)
+        return false;
+    if (running)
+        return Shared(*game);
+    const std::optional<bool> requeued =
+        LeagueOutbox(database).Imported(*game, bool(outboxWritten));
+    queued = queued || requeued.value_or(false);
+    return requeued.has_value();
 }
 
 void History::Checkpoint() {

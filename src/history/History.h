@@ -22,6 +22,7 @@ class History {
 public:
     using Notice = std::function<void(const QString& text)>;
     using Now = std::function<QDateTime()>;
+    using OutboxWritten = std::function<void()>;
 
     History(QString path, Notice notice, Now now);
 
@@ -36,7 +37,18 @@ public:
                       const QList<PlaceRecord>& places, const GameBackfill& backfill);
     bool RecordRaffles(const GameHeader& header, const QList<RaffleRecord>& raffles,
                        const GameBackfill& backfill);
+    // A log's import. A game it adds is left for Send Earlier Games.
     std::optional<ImportOutcome> Import(const GameRecord& record);
+    // Recover's import of the running game, shared with the league as the
+    // game's updates are.
+    std::optional<ImportOutcome> RecordRecovered(const GameRecord& record);
+
+    // While the league is set, every update that changes a game also puts
+    // the game in the league's outbox, in the same transaction, and written
+    // is called after each such commit. Off at first: the history is then
+    // written as it is without a league.
+    void ShareWithLeague(OutboxWritten written);
+    void StopSharingWithLeague();
     // Moves the updates so far from the write-ahead log into the file, where
     // nobody waits for it: after an import, at the start of a game.
     void Checkpoint();
@@ -54,6 +66,11 @@ private:
     HistoryRead<Result> Read(const std::function<std::optional<Result>()>& operation);
     void Failed(const HistoryFailure& why);
     bool Update(const std::function<bool(HistoryWrites&)>& work);
+    std::optional<ImportOutcome> ImportGame(const GameRecord& record, bool running);
+    // The game's update goes to the league too, while it is set.
+    bool Shared(qint64 game);
+    bool ShareImport(HistoryWrites& writes, const GameRecord& record, ImportOutcome outcome,
+                     bool running);
     bool EnsureOpen();
     bool StartAfresh(const HistoryFailure& why);
     void Tell(const QString& text);
@@ -62,6 +79,8 @@ private:
     Notice notice;
     Now now;
     HistoryDatabase database;
+    OutboxWritten outboxWritten; // set while the league is
+    bool queued = false;         // by the update under way
     bool givenUp = false;
     bool told = false;
     // What went wrong last, for a read to tell.

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <atomic>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -27,7 +29,8 @@ QVariant Bound(const QVariant& value) {
 
 // Each object its own connection, so that two histories never share one.
 QString NewConnectionName() {
-    static int made = 0;
+    // The league's sender makes its own on another thread.
+    static std::atomic<int> made = 0;
     return u"quorvel-history-"_s + QString::number(++made);
 }
 
@@ -99,8 +102,13 @@ bool HistoryDatabase::Migrate() {
              u"schema version %1, this program knows %2"_s.arg(found).arg(latest));
         return false;
     }
+    // Another connection to the file (the league's sender) may have taken
+    // the steps meanwhile: the version is read again under the write lock.
     if (found < latest && !Update([&] {
-            for (int step = found; step < latest; ++step) {
+            const QVariant locked = Value(u"PRAGMA user_version"_s);
+            if (!locked.isValid())
+                return false;
+            for (int step = locked.toInt(); step < latest; ++step) {
                 for (const QString& sql : migrations[step]) {
                     if (!Run(sql))
                         return false;
@@ -125,6 +133,19 @@ bool HistoryDatabase::Update(const std::function<bool()>& work) {
     const HistoryFailure why = failure;
     ResetStatements();
     // The failure told is the one that led here, not the rollback's.
+    static_cast<void>(Run(u"ROLLBACK"_s));
+    failure = why;
+    return false;
+}
+
+bool HistoryDatabase::Read(const std::function<bool()>& work) {
+    if (!Run(u"BEGIN DEFERRED"_s))
+        return false;
+    const bool read = work();
+    ResetStatements();
+    if (read && Run(u"COMMIT"_s))
+        return true;
+    const HistoryFailure why = failure;
     static_cast<void>(Run(u"ROLLBACK"_s));
     failure = why;
     return false;

@@ -52,6 +52,9 @@ public:
     // Runs work in one transaction: committed when work returns true, rolled
     // back when it or the commit fails.
     [[nodiscard]] bool Update(const std::function<bool()>& work);
+    // Runs work on one snapshot of the file, taking no write lock, so that
+    // what it reads holds together while another connection writes.
+    [[nodiscard]] bool Read(const std::function<bool()>& work);
 
     // Moves the write-ahead log's pages into the file; closing does it too.
     bool Checkpoint();

@@ -74,10 +74,24 @@ const Migration kFirstTables{
     " PRIMARY KEY (game_id, number)) WITHOUT ROWID"_s,
 };
 
+// Version 2. The games waiting for the league server, each once however
+// often it changed: every change counts one up, so that a send that read an
+// earlier count leaves the row for the next send. And which games a league
+// has had, by the league's name, so that the games it lacks are offered once.
+const Migration kLeagueOutbox{
+    u"CREATE TABLE league_outbox ("
+    " game_id INTEGER PRIMARY KEY REFERENCES games (id) ON DELETE CASCADE,"
+    " changes INTEGER NOT NULL CHECK (changes >= 1))"_s,
+    u"CREATE TABLE league_sent ("
+    " game_id INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,"
+    " league TEXT NOT NULL,"
+    " PRIMARY KEY (game_id, league)) WITHOUT ROWID"_s,
+};
+
 } // namespace
 
 QList<Migration> HistoryMigrations() {
-    return {kFirstTables};
+    return {kFirstTables, kLeagueOutbox};
 }
 
 } // namespace quorvel

@@ -114,39 +114,6 @@ std::optional<QList<GameSummary>> ReadSummaries(HistoryDatabase& db,
     return games;
 }
 
-bool ReadQuestions(HistoryDatabase& db, qint64 gameId, GameDetail& game) {
-    QHash<int, qsizetype> at;
-    QSqlQuery* rows = db.Run(u"SELECT number, question_index, text FROM questions"
-                             u" WHERE game_id = ? ORDER BY number"_s,
-                             {gameId});
-    if (!rows)
-        return false;
-    while (rows->next()) {
-        at.insert(rows->value(0).toInt(), game.questions.size());
-        game.questions << QuestionRecord{
-            rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toString(), {}, {}};
-    }
-    rows = db.Run(u"SELECT number, answer, count FROM tallies WHERE game_id = ?"
-                  u" ORDER BY number, rank"_s,
-                  {gameId});
-    if (!rows)
-        return false;
-    while (rows->next())
-        game.questions[at.value(rows->value(0).toInt())].tally
-            << TallyLine{rows->value(1).toString(), rows->value(2).toInt()};
-    rows = db.Run(u"SELECT s.number, p.name, s.answer, s.points, s.total"
-                  u" FROM scores s JOIN players p ON p.id = s.player_id"
-                  u" WHERE s.game_id = ? ORDER BY s.number, s.seat"_s,
-                  {gameId});
-    if (!rows)
-        return false;
-    while (rows->next())
-        game.questions[at.value(rows->value(0).toInt())].players
-            << PlayerLine{rows->value(1).toString(), rows->value(2).toString(),
-                          rows->value(3).toInt(), rows->value(4).toDouble()};
-    return true;
-}
-
 bool ReadFinalTable(HistoryDatabase& db, qint64 gameId, GameDetail& game) {
     QSqlQuery* rows = db.Run(u"SELECT p.name, gp.total, gp.place"
                              u" FROM game_players gp JOIN players p ON p.id = gp.player_id"
@@ -187,6 +154,40 @@ std::optional<QList<GameSummary>> ReadGames(HistoryDatabase& db, const GameFilte
     return ReadSummaries(db, InRange(filter, playerId));
 }
 
+std::optional<QList<QuestionRecord>> ReadQuestions(HistoryDatabase& db, qint64 gameId) {
+    QList<QuestionRecord> questions;
+    QHash<int, qsizetype> at;
+    QSqlQuery* rows = db.Run(u"SELECT number, question_index, text FROM questions"
+                             u" WHERE game_id = ? ORDER BY number"_s,
+                             {gameId});
+    if (!rows)
+        return std::nullopt;
+    while (rows->next()) {
+        at.insert(rows->value(0).toInt(), questions.size());
+        questions << QuestionRecord{
+            rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toString(), {}, {}};
+    }
+    rows = db.Run(u"SELECT number, answer, count FROM tallies WHERE game_id = ?"
+                  u" ORDER BY number, rank"_s,
+                  {gameId});
+    if (!rows)
+        return std::nullopt;
+    while (rows->next())
+        questions[at.value(rows->value(0).toInt())].tally
+            << TallyLine{rows->value(1).toString(), rows->value(2).toInt()};
+    rows = db.Run(u"SELECT s.number, p.name, s.answer, s.points, s.total"
+                  u" FROM scores s JOIN players p ON p.id = s.player_id"
+                  u" WHERE s.game_id = ? ORDER BY s.number, s.seat"_s,
+                  {gameId});
+    if (!rows)
+        return std::nullopt;
+    while (rows->next())
+        questions[at.value(rows->value(0).toInt())].players
+            << PlayerLine{rows->value(1).toString(), rows->value(2).toString(),
+                          rows->value(3).toInt(), rows->value(4).toDouble()};
+    return questions;
+}
+
 std::optional<GameDetail> ReadGame(HistoryDatabase& db, qint64 gameId) {
     const std::optional<QList<GameSummary>> summaries = ReadSummaries(db, OneGame(gameId));
     if (!summaries)
@@ -195,8 +196,10 @@ std::optional<GameDetail> ReadGame(HistoryDatabase& db, qint64 gameId) {
     if (summaries->isEmpty())
         return game;
     game.summary = summaries->first();
-    if (!ReadQuestions(db, gameId, game) || !ReadFinalTable(db, gameId, game))
+    std::optional<QList<QuestionRecord>> questions = ReadQuestions(db, gameId);
+    if (!questions || !ReadFinalTable(db, gameId, game))
         return std::nullopt;
+    game.questions = std::move(*questions);
     return game;
 }
 

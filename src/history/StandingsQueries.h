@@ -19,6 +19,11 @@ class HistoryDatabase;
 [[nodiscard]] std::optional<QList<GameSummary>>
 ReadGames(HistoryDatabase& db, const GameFilter& filter, qint64 playerId);
 
+// One game's questions by number, each with its tally and the players'
+// points and totals after it.
+[[nodiscard]] std::optional<QList<QuestionRecord>> ReadQuestions(HistoryDatabase& db,
+                                                                 qint64 gameId);
+
 // One game whole; its summary's id is 0 when there is no such game.
 [[nodiscard]] std::optional<GameDetail> ReadGame(HistoryDatabase& db, qint64 gameId);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "LeagueState.h"
+#include "LeagueTarget.h"
+#include "RetryPause.h"
 #include "history/HistoryRead.h"
 #include "history/StandingsRange.h"
 #include "history/StandingsRows.h"
@@ -8,14 +11,21 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
+class QThread;
+
 namespace quorvel {
 
-// The league's state as the status line tells it.
-struct LeagueState {
-    enum class Kind { Off, Sent, Waiting, Refused, Unreachable };
-    Kind kind = Kind::Off;
-    int waiting = 0; // games in the outbox
-    QString reason;  // the server's, when refused or unreachable
+class LeagueWorker;
+
+// What the sender is made of; tests hand in their own.
+struct LeagueSyncOptions {
+    LeagueTargets targets = LeagueServerTargets();
+    RetryPause pause = GrowingPause;
+    // How long closing waits for a send under way before leaving it cut.
+    std::chrono::milliseconds stopGrace{250};
 };
 
 // The host's side of the league: the games of the local history's outbox
@@ -26,6 +36,7 @@ class LeagueSync : public QObject {
     Q_OBJECT
 public:
     explicit LeagueSync(QString historyPath, QObject* parent = nullptr);
+    LeagueSync(QString historyPath, LeagueSyncOptions options, QObject* parent = nullptr);
     ~LeagueSync() override;
 
     // Starts sending with these (or stops, when the settings are not set).
@@ -36,6 +47,9 @@ public:
     void ReadPlayers(const GameFilter& filter);
     void ReadGames(const GameFilter& filter);
     LeagueState State() const;
+    bool Sending() const { return sending; }
+    // The local history committed a game's outbox row.
+    void OutboxWritten();
 
 signals:
     void StateChanged(const quorvel::LeagueState& state);
@@ -43,6 +57,18 @@ signals:
     void ConnectionTested(const QString& reason);
     void PlayersRead(const quorvel::HistoryRead<QList<quorvel::PlayerStanding>>& players);
     void GamesRead(const quorvel::HistoryRead<QList<quorvel::GameSummary>>& games);
+    // Whether the games go to the league, which the local history's outbox follows.
+    void SendingChanged(bool sending);
+
+private:
+    template <typename Work> void OnWorker(Work work);
+    void Reported(const LeagueState& reported);
+
+    std::unique_ptr<QThread> thread;
+    LeagueWorker* worker; // lives on the thread, which ends it
+    std::chrono::milliseconds stopGrace;
+    LeagueState state;
+    bool sending = false;
 };
 
 } // namespace quorvel

@@ -45,7 +45,7 @@ void HistoryRecorder::GameRecovered(const GameState& state, const GameLogContent
     logPath = state.logFilePath;
     const GameRecord record = RecordOf(log, clock.Now());
     header = record.header;
-    history.Import(record);
+    history.RecordRecovered(record);
 }
 
 void HistoryRecorder::GameSetAside(const GameState&) {

@@ -31,6 +31,27 @@ void WriteOneGame(const QString& path) {
     QVERIFY(history.RecordQuestion(FixtureHeader(kEvening), FirstQuestion(), {}));
 }
 
+// An evening of every kind of update: Count Downs (the first with the
+// earlier questions from the log), Finish, the raffles, Recover, and a
+// log's import that adds a game and one that extends it.
+void PlayEvening(History& history) {
+    const GameHeader first = FixtureHeader(kEvening);
+    const GameHeader second = FixtureHeader(kEvening.addSecs(3600));
+    const GameRecord logged{first, {FixtureQuestion(1, {{u"Cy"_s, 1, 1}})}, {}};
+    QVERIFY(history.RecordQuestion(first, FixtureQuestion(2, {{u"Ann"_s, 3, 2}}),
+                                   [&] { return std::optional<GameRecord>(logged); }));
+    QVERIFY(history.RecordFinish(first, {{u"Ann"_s, {}, 0, 3}}, {{1, u"Ann"_s, 3, u"Mug"_s}}, {}));
+    QVERIFY(history.RecordRaffles(first, {{u"Bob"_s, u"Pen"_s}}, {}));
+    QVERIFY(history.RecordRecovered({second, {FirstQuestion()}, {}}));
+    const GameHeader imported = FixtureHeader(kEvening.addDays(-7));
+    QVERIFY(history.Import({imported, {FirstQuestion()}, {}}));
+    QVERIFY(
+        history.Import({imported, {FirstQuestion(), FixtureQuestion(2, {{u"Bob"_s, 4, 2}})}, {}}));
+}
+
+const QStringList kGameTables{u"games"_s,   u"players"_s, u"game_players"_s, u"questions"_s,
+                              u"tallies"_s, u"scores"_s,  u"places"_s,       u"raffles"_s};
+
 // Every page after the first overwritten: the schema still reads, the tables do not.
 QByteArray Scrambled(QByteArray bytes) {
     for (qsizetype at = 4096; at < bytes.size(); ++at)
@@ -60,8 +81,8 @@ private slots:
     void newFileGetsTheSchemaInWriteAheadLogging() {
         HistoryDatabase db(HistoryMigrations());
         QVERIFY(db.Open(Path()));
-        QCOMPARE(db.SchemaVersion(), 1);
-        QCOMPARE(db.Value(u"PRAGMA user_version"_s).toInt(), 1);
+        QCOMPARE(db.SchemaVersion(), 2);
+        QCOMPARE(db.Value(u"PRAGMA user_version"_s).toInt(), 2);
         QCOMPARE(db.Value(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
         QCOMPARE(db.Value(u"PRAGMA foreign_keys"_s).toInt(), 1);
         // A score of a question that is not there is refused.
@@ -72,32 +93,33 @@ private slots:
     // A later version appends a step; a file of an earlier version takes the
     // steps it lacks in one transaction, or none of them.
     void migrationsLeadOnFromTheVersionFound_data() {
-        QTest::addColumn<QString>("secondStep");
-        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("nextStep");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<QStringList>("notes");
         QTest::newRow("a step that works")
-            << u"INSERT INTO notes VALUES ('kept')"_s << 2 << QStringList{u"kept"_s};
+            << u"INSERT INTO notes VALUES ('kept')"_s << true << QStringList{u"kept"_s};
         QTest::newRow("a step that fails")
-            << u"INSERT INTO no_such_table VALUES (1)"_s << 1 << QStringList();
+            << u"INSERT INTO no_such_table VALUES (1)"_s << false << QStringList();
     }
     void migrationsLeadOnFromTheVersionFound() {
-        QFETCH(QString, secondStep);
-        QFETCH(int, version);
+        QFETCH(QString, nextStep);
+        QFETCH(bool, taken);
         QFETCH(QStringList, notes);
         WriteOneGame(Path());
+        const int latest = int(HistoryMigrations().size());
         QList<Migration> later = HistoryMigrations();
-        later << Migration{u"CREATE TABLE notes (text TEXT)"_s, secondStep};
+        later << Migration{u"CREATE TABLE notes (text TEXT)"_s, nextStep};
         {
             HistoryDatabase db(later);
-            QCOMPARE(db.Open(Path()), version == 2);
+            QCOMPARE(db.Open(Path()), taken);
         }
         HistoryDatabase db(HistoryMigrations() << Migration{u"SELECT 1"_s});
         QVERIFY(db.Open(Path()));
-        QCOMPARE(db.SchemaVersion(), 2);
+        QCOMPARE(db.SchemaVersion(), latest + 1);
         QCOMPARE(TableRows(Path(), u"games"_s).size(), 1);
         QCOMPARE(db.Value(u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'notes'"_s).toInt(),
-                 version == 2 ? 1 : 0);
-        if (version == 2)
+                 taken ? 1 : 0);
+        if (taken)
             QCOMPARE(TableRows(Path(), u"notes"_s), notes);
     }
 
@@ -188,6 +210,31 @@ private slots:
         QVERIFY2(notices[0].contains(u"newer version"_s), qPrintable(notices[0]));
         QCOMPARE(ReadFile(Path()), before);
         QCOMPARE(DamagedFiles(), QStringList());
+    }
+
+    // The league changes no row of a game: with it set the games' rows are
+    // those without it, and without it no row of the league's is written.
+    void leagueLeavesTheGamesRowsAsTheyAre() {
+        const QString alone = folder->filePath(u"alone.sqlite"_s);
+        const QString shared = folder->filePath(u"shared.sqlite"_s);
+        {
+            History history(alone, {}, [] { return kEvening; });
+            PlayEvening(history);
+        }
+        int told = 0;
+        {
+            History history(shared, {}, [] { return kEvening; });
+            history.ShareWithLeague([&] { ++told; });
+            PlayEvening(history);
+        }
+        for (const QString& table : kGameTables)
+            QCOMPARE(TableRows(shared, table), TableRows(alone, table));
+        QCOMPARE(TableRows(alone, u"league_outbox"_s), QStringList());
+        QCOMPARE(TableRows(alone, u"league_sent"_s), QStringList());
+        // Three updates of the first game, Recover's of the second; the
+        // imported game is left for Send Earlier Games.
+        QCOMPARE(TableRows(shared, u"league_outbox"_s), (QStringList{u"1|3"_s, u"2|1"_s}));
+        QCOMPARE(told, 4);
     }
 
     // A folder where the file should be: nothing can be kept, and the host

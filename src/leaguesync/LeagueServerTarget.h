@@ -1,0 +1,27 @@
+#pragma once
+
+#include "LeagueTarget.h"
+#include "league/LeagueServer.h"
+
+namespace quorvel {
+
+// The league server through its one libpq connection.
+class LeagueServerTarget final : public LeagueTarget {
+public:
+    QString Open(const LeagueConnection& connection) override { return server.Open(connection); }
+    QString PutGame(const SharedGame& game) override { return server.PutGame(game); }
+    HistoryRead<QList<PlayerStanding>> Players(const GameFilter& filter) override {
+        return server.Players(filter);
+    }
+    HistoryRead<QList<GameSummary>> Games(const GameFilter& filter) override {
+        return server.Games(filter);
+    }
+    // The server answered when it asked for the password (PQconnectionUsedPassword)
+    // or the connection stands (PQstatus is CONNECTION_OK).
+    bool Answered() const override { return server.Answered(); }
+
+private:
+    LeagueServer server;
+};
+
+} // namespace quorvel
