@@ -35,6 +35,7 @@ constexpr double kTargetMs = 100;
 constexpr double kMaxPressGrowth = 1.05;
 constexpr qsizetype kTextSize = 10 * kMegabyte;
 constexpr int kWaitMs = 30000;
+constexpr int kTurnsAfter = 3;
 
 // Runs the event loop for a while: what the pages were sent goes out.
 void Settle(std::chrono::milliseconds time = 20ms) {
@@ -240,15 +241,20 @@ bool MeasurePress(const char* label, QString (*text)(qsizetype, int), int repeti
     if (!server.Start({0, false}).isEmpty())
         return false;
     feed.QuestionAsked(paged.State());
-    const auto eventLoopTurn = [] { QCoreApplication::processEvents(); };
-    plain.SetAround({[](GameState&) { Settle(); }, {}, eventLoopTurn});
+    // The event loop's next turns after the press: the pages are handed
+    // the message, then written to, which the host's next event waits behind.
+    const auto eventLoopTurns = [] {
+        for (int turn = 0; turn < kTurnsAfter; ++turn)
+            QCoreApplication::processEvents();
+    };
+    plain.SetAround({[](GameState&) { Settle(); }, {}, eventLoopTurns});
     paged.SetAround({[&feed](GameState& state) {
                          state.countdownActive = true;
                          feed.AnswersCounted(state);
                          state.countdownActive = false;
                          Settle();
                      },
-                     [&feed](GameState& state) { feed.AnswersCounted(state); }, eventLoopTurn});
+                     [&feed](GameState& state) { feed.AnswersCounted(state); }, eventLoopTurns});
     PageClients clients(server.Port(), kPages);
     if (!clients.Open() || server.PageCount() != kPages) {
         std::printf("THE %d PAGES DID NOT OPEN (%d open)\n", kPages, server.PageCount());
@@ -262,10 +268,10 @@ bool MeasurePress(const char* label, QString (*text)(qsizetype, int), int repeti
     }
     const double growth = paged.MedianMs() / plain.MedianMs();
     std::printf("Get Answers, %s 10 MB (%d presses each, by turns)\n", label, repetitions);
-    std::printf("  without the page  median %8.2f ms, then the event loop's turn %.3f ms\n",
+    std::printf("  without the page  median %8.2f ms, then 3 turns of the event loop %.3f ms\n",
                 plain.MedianMs(), plain.ThenMedianMs());
-    std::printf("  with %d pages    median %8.2f ms, then the event loop's turn %.3f ms\n", kPages,
-                paged.MedianMs(), paged.ThenMedianMs());
+    std::printf("  with %d pages    median %8.2f ms, then 3 turns of the event loop %.3f ms\n",
+                kPages, paged.MedianMs(), paged.ThenMedianMs());
     std::printf("  with / without: %.3f (target at most %.2f)\n", growth, kMaxPressGrowth);
     const bool done = plain.AllDone() && paged.AllDone() && plain.Players() == kPlayers &&
                       paged.Players() == kPlayers && server.PageCount() == kPages;
