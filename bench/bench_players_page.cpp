@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -234,8 +237,13 @@ bool MeasurePress(const char* label, QString (*text)(qsizetype, int), int repeti
     TimedPresses plain(wires);
     TimedPresses paged(wires);
     PageServer server;
+    int messages = 0;
     PageFeed feed(
-        paged.State(), [&server](const QByteArray& message) { server.Broadcast(message); },
+        paged.State(),
+        [&](const QByteArray& message) {
+            ++messages;
+            server.Broadcast(message);
+        },
         [] { return QList<SeasonRow>(); });
     server.SetSnapshot([&feed] { return feed.Snapshot(); });
     if (!server.Start({0, false}).isEmpty())
@@ -260,6 +268,7 @@ bool MeasurePress(const char* label, QString (*text)(qsizetype, int), int repeti
         std::printf("THE %d PAGES DID NOT OPEN (%d open)\n", kPages, server.PageCount());
         return false;
     }
+    const int messagesBefore = messages;
     for (int i = 0; i < repetitions; ++i) {
         TimedPresses& first = i % 2 == 0 ? plain : paged;
         TimedPresses& second = i % 2 == 0 ? paged : plain;
@@ -274,9 +283,11 @@ bool MeasurePress(const char* label, QString (*text)(qsizetype, int), int repeti
                 kPages, paged.MedianMs(), paged.ThenMedianMs());
     std::printf("  with / without: %.3f (target at most %.2f)\n", growth, kMaxPressGrowth);
     const bool done = plain.AllDone() && paged.AllDone() && plain.Players() == kPlayers &&
-                      paged.Players() == kPlayers && server.PageCount() == kPages;
+                      paged.Players() == kPlayers && server.PageCount() == kPages &&
+                      messages - messagesBefore == 2 * repetitions;
     if (!done)
-        std::printf("  A PRESS DID NOT TAKE ITS TEXT'S ANSWERS, OR A PAGE WAS DROPPED\n");
+        std::printf("  A PRESS DID NOT TAKE ITS TEXT'S ANSWERS OR SEND ITS COUNT, OR A PAGE WAS "
+                    "DROPPED\n");
     return done && growth <= kMaxPressGrowth;
 }
 
