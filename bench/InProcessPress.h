@@ -91,6 +91,7 @@ public:
     }
 
     const MemoryLibrary& Library() const { return library; }
+    quorvel::GameState& State() { return *state; }
 
 private:
     MemoryLibrary library;

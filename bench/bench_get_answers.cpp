@@ -5,6 +5,8 @@
 // against.
 
 #include "InProcessPress.h"
+#include "ProcessStatus.h"
+#include "TimedPresses.h"
 #include "Timing.h"
 #include "system/LargeBuffers.h"
 
@@ -63,53 +65,16 @@ struct PathTiming {
     bool allDone = false; // every timed press left what its text holds
 };
 
-// Presses on the two variants by turns, each changing every answer; what
-// each leaves is checked against a press of the same variant made first.
 PathTiming PathMs(const QByteArray (&wires)[2], int repetitions) {
-    Press press(AnswerMode::Last);
-    PressResult expected[2];
-    for (const int variant : {0, 1, 0}) { // the first press takes the players in
-        press.Prepare(wires[variant]);
-        press.Run();
-        expected[variant] = press.Result();
-    }
-    PathTiming timing{0, int(expected[0].answers.size()), true};
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const int variant = (i + 1) % 2;
-        press.Prepare(wires[variant]);
-        times.push_back(Milliseconds([&press] { press.Run(); }));
-        timing.allDone = timing.allDone && press.Result() == expected[variant];
-    }
-    timing.ms = Median(std::move(times));
-    return timing;
+    TimedPresses presses(wires);
+    for (int i = 0; i < repetitions; ++i)
+        presses.PressOnce();
+    return {presses.MedianMs(), presses.Players(), presses.AllDone()};
 }
 
 double LimitMs(const QByteArray& wire, int repetitions) {
     volatile qsizetype sink = 0;
     return MedianMs(repetitions, [&] { sink = sink + RawPass(wire); });
-}
-
-qint64 StatusKb(const char* field) {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field)))
-                .trimmed()
-                .split(' ')
-                .first()
-                .toLongLong();
-    }
-    return -1;
-}
-
-// Lets VmHWM start again from the present resident size.
-void ResetPeak() {
-    QFile refs(u"/proc/self/clear_refs"_s);
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
 }
 
 struct Shape {

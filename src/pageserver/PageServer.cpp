@@ -85,6 +85,7 @@ QString PageServer::Start(const PageServerOptions& options) {
 
 void PageServer::Stop() {
     const bool hadPages = !pages_.isEmpty();
+    unsent_.clear();
     // A page's socket stays a child of the gate, and the page deletes it:
     // every page goes before the HTTP server that holds the gate.
     for (QWebSocket* page : std::exchange(pages_, {})) {
@@ -123,14 +124,27 @@ void PageServer::SetSnapshot(std::function<QByteArray()> snapshot) {
     snapshot_ = std::move(snapshot);
 }
 
+// Handing a message to 500 pages takes a millisecond or more: the step of
+// the game that broadcasts returns first, and the pages get it at the event
+// loop's next turn.
 void PageServer::Broadcast(const QByteArray& message) {
     if (pages_.isEmpty())
         return;
-    const QString text = QString::fromUtf8(message);
-    for (QWebSocket* page : QList(pages_)) {
-        page->sendTextMessage(text);
-        if (page->bytesToWrite() > limits_.maxBacklog)
-            Drop(page);
+    unsent_.append(message);
+    if (unsent_.size() == 1)
+        QMetaObject::invokeMethod(this, &PageServer::SendUnsent, Qt::QueuedConnection);
+}
+
+void PageServer::SendUnsent() {
+    for (const QByteArray& message : std::exchange(unsent_, {})) {
+        const QString text = QString::fromUtf8(message);
+        for (QWebSocket* page : QList(pages_)) {
+            page->sendTextMessage(text);
+            // Written at once, not at a turn of the event loop for each page.
+            page->flush();
+            if (page->bytesToWrite() > limits_.maxBacklog)
+                Drop(page);
+        }
     }
 }
 
@@ -175,6 +189,8 @@ void PageServer::TakePages() {
 }
 
 void PageServer::AddPage(QWebSocket* page) {
+    // The snapshot holds them already: the pages open before get them first.
+    SendUnsent();
     page->setParent(this);
     // Nothing a page sends matters, so nothing large is taken from one.
     page->setMaxAllowedIncomingMessageSize(limits_.maxRequest);

@@ -53,7 +53,8 @@ public:
 
     // What every page gets first when it opens.
     void SetSnapshot(std::function<QByteArray()> snapshot);
-    // To every open page; waits for none.
+    // To every open page, in order, from the event loop's next turn; waits
+    // for none.
     void Broadcast(const QByteArray& message);
     int PageCount() const;
 
@@ -69,6 +70,7 @@ signals:
 private:
     QString ShownHost() const;
     QList<QByteArray> ServedHosts() const;
+    void SendUnsent();
     void TakePages();
     void AddPage(QWebSocket* page);
     void Drop(QWebSocket* page);
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<QHttpServer> http_;
     quint16 port_ = 0;
     QList<QWebSocket*> pages_;
+    QByteArrayList unsent_;               // broadcast, not yet handed to the pages
     QList<QPointer<QWebSocket>> retired_; // closed, their deletion queued
     bool countToTell_ = false;
     std::function<QByteArray()> snapshot_;
