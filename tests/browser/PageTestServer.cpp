@@ -40,8 +40,7 @@ QByteArray Response(const QByteArray& target) {
         return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n" + pageHeaders + "\r\n";
     QFile file(found->resource);
     if (!file.open(QIODevice::ReadOnly))
-        return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n" + pageHeaders +
-               "\r\n";
+        return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n" + pageHeaders + "\r\n";
     const QByteArray body = file.readAll();
     return "HTTP/1.1 200 OK\r\nContent-Type: " + found->type +
            "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + pageHeaders +
@@ -61,6 +60,13 @@ PageTestServer::PageTestServer() : feed(u"quorvel test"_s, QWebSocketServer::Non
         while (QWebSocket* page = feed.nextPendingConnection())
             Open(page);
     });
+}
+
+// The pages' sockets outlive this object's members; they must not report
+// their end to a list that is gone.
+PageTestServer::~PageTestServer() {
+    for (QWebSocket* page : std::as_const(pages))
+        page->disconnect(this);
 }
 
 bool PageTestServer::Listen() {
@@ -93,6 +99,7 @@ void PageTestServer::Answer(QTcpSocket* socket) {
 }
 
 void PageTestServer::Open(QWebSocket* page) {
+    page->setParent(this);
     pages.append(page);
     connect(page, &QWebSocket::disconnected, this, [this, page] {
         pages.removeOne(page);

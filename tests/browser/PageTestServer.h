@@ -16,6 +16,7 @@ class PageTestServer : public QObject {
     Q_OBJECT
 public:
     PageTestServer();
+    ~PageTestServer() override;
 
     // On a free port at first, then on the same port again: as when the
     // program starts again after Close().

@@ -47,12 +47,12 @@ QJsonObject HostileGame() {
         "game": {"questionFile": "trivia.txt", "state": "finished"},
         "question": {"number": 1, "text": "Name a fruit"},
         "answers": null})");
-    const QJsonObject player{{u"place"_s, 1}, {u"name"_s, hostile}, {u"score"_s, u"3"_s},
+    const QJsonObject player{{u"place"_s, 1},       {u"name"_s, hostile},  {u"score"_s, u"3"_s},
                              {u"prize"_s, hostile}, {u"points"_s, u"3"_s}, {u"wins"_s, 1}};
-    parts[u"tally"_s] = QJsonObject{
-        {u"question"_s, 1},
-        {u"answers"_s, QJsonArray{QJsonObject{{u"text"_s, hostile}, {u"count"_s, 1}}}},
-        {u"points"_s, QJsonArray{QJsonObject{{u"name"_s, hostile}, {u"points"_s, 3}}}}};
+    parts[u"tally"_s] =
+        QJsonObject{{u"question"_s, 1},
+                    {u"answers"_s, QJsonArray{QJsonObject{{u"text"_s, hostile}, {u"count"_s, 1}}}},
+                    {u"points"_s, QJsonArray{QJsonObject{{u"name"_s, hostile}, {u"points"_s, 3}}}}};
     for (const QString& part : {u"scoreboard"_s, u"winners"_s, u"raffles"_s, u"season"_s})
         parts[part] = QJsonArray{player};
     return parts;
@@ -131,12 +131,13 @@ private slots:
         Open(u"/"_s, GameUnderWay());
         QVERIFY(Shows(u"trivia.txt"_s));
         const QString text = Text();
-        QVERIFY2(text.contains(u"Question 3\nName a fruit\n5 answers received"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Question 3\nName a fruit\n5 answers received"_s),
+                 qPrintable(text));
         QVERIFY2(text.contains(u"Scoreboard\nPlace\tPlayer\tScore\n1\tAnn\t12.1\n2\tBob\t8\n"
                                "2\tCy\t8\n4\tDi\t1"_s),
                  qPrintable(text));
-        for (const QString& absent : {u"waiting for Quorvel"_s, u"The countdown runs"_s,
-                                      u"Tally"_s, u"Winners"_s, u"Raffles"_s, u"Season"_s})
+        for (const QString& absent : {u"waiting for Quorvel"_s, u"The countdown runs"_s, u"Tally"_s,
+                                      u"Winners"_s, u"Raffles"_s, u"Season"_s})
             QVERIFY2(!text.contains(absent), qPrintable(absent));
         WriteScreenshot(u"page.png"_s);
     }
@@ -251,7 +252,8 @@ private slots:
             document.body.append(script);)"_s);
         QVERIFY(chromium.WaitUntil(u"window.violations.length > 0"_s));
         QCOMPARE(chromium.Evaluate(u"window.inlineRan === undefined"_s), QJsonValue(true));
-        QVERIFY(chromium.Evaluate(u"window.violations[0]"_s).toString().startsWith(u"script-src"_s));
+        QVERIFY(
+            chromium.Evaluate(u"window.violations[0]"_s).toString().startsWith(u"script-src"_s));
         chromium.Evaluate(u"window.violations = []"_s);
         chromium.consoleErrors.clear();
     }
@@ -314,29 +316,32 @@ private slots:
         QVERIFY(Shows(u"Donaudampf"_s));
         QCOMPARE(chromium.Evaluate(u"document.documentElement.scrollWidth <= innerWidth"_s),
                  QJsonValue(true));
-        QVERIFY(chromium.Evaluate(u"parseFloat(getComputedStyle(document.documentElement).fontSize)"_s)
-                    .toDouble() >= smallestType);
+        QVERIFY(
+            chromium.Evaluate(u"parseFloat(getComputedStyle(document.documentElement).fontSize)"_s)
+                .toDouble() >= smallestType);
     }
 
     void overlayIsTransparent() {
         chromium.SetViewport({1920, 1080});
         chromium.SetTransparentBackground();
+        // The third question counted down: all three panels painted.
         QJsonObject game = GameUnderWay();
-        game[u"answers"_s] = QJsonObject{{u"received"_s, 9}, {u"countdown"_s, true}};
-        game[u"tally"_s] = Parts(R"({"tally": {"question": 2,
-            "answers": [{"text": "Paris", "count": 6}, {"text": "Lyon", "count": 1}],
-            "points": []}})")[u"tally"_s];
+        game[u"answers"_s] = QJsonValue::Null;
+        game[u"tally"_s] = Parts(R"({"tally": {"question": 3,
+            "answers": [{"text": "apple", "count": 4}, {"text": "pear", "count": 1}],
+            "points": [{"name": "Ann", "points": 4}]}})")[u"tally"_s];
         Open(u"/overlay"_s, game);
         QVERIFY(Shows(u"Name a fruit"_s));
         for (const QString& element : {u"documentElement"_s, u"body"_s})
-            QCOMPARE(chromium.Evaluate(u"getComputedStyle(document."_s + element +
-                                       u").backgroundColor"_s)
-                         .toString(),
-                     u"rgba(0, 0, 0, 0)"_s);
+            QCOMPARE(
+                chromium
+                    .Evaluate(u"getComputedStyle(document."_s + element + u").backgroundColor"_s)
+                    .toString(),
+                u"rgba(0, 0, 0, 0)"_s);
         const QByteArray png = chromium.ScreenshotPng();
         const QImage shot = QImage::fromData(png, "PNG");
         QCOMPARE(shot.size(), QSize(1920, 1080));
-        QCOMPARE(qAlpha(shot.pixel(960, 300)), 0);  // between the panels
+        QCOMPARE(qAlpha(shot.pixel(960, 300)), 0);   // between the panels
         QVERIFY(qAlpha(shot.pixel(1600, 60)) > 128); // inside the scoreboard
         WriteScreenshot(u"overlay.png"_s, png);
     }

@@ -82,13 +82,12 @@ public:
         QTimer deadline;
         deadline.setSingleShot(true);
         QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        const auto replied = QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                                              [&] {
-                                                  if (replies.contains(id))
-                                                      loop.quit();
-                                              });
-        const auto closed = QObject::connect(&socket, &QWebSocket::disconnected, &loop,
-                                             &QEventLoop::quit);
+        const auto replied = QObject::connect(&socket, &QWebSocket::textMessageReceived, [&] {
+            if (replies.contains(id))
+                loop.quit();
+        });
+        const auto closed =
+            QObject::connect(&socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
         deadline.start(callDeadline);
         if (!replies.contains(id) && socket.state() == QAbstractSocket::ConnectedState)
             loop.exec();
@@ -120,11 +119,10 @@ QString HeadlessChromium::Start() {
     browser.setStandardOutputFile(QProcess::nullDevice());
     browser.setStandardErrorFile(QProcess::nullDevice());
     browser.start(u"/usr/bin/chromium"_s,
-                  {u"--headless=new"_s, u"--no-sandbox"_s, u"--disable-gpu"_s,
-                   u"--no-first-run"_s, u"--no-default-browser-check"_s,
-                   u"--disable-background-networking"_s, u"--disable-component-update"_s,
-                   u"--disable-sync"_s, u"--disable-extensions"_s, u"--mute-audio"_s,
-                   u"--hide-scrollbars"_s, u"--remote-debugging-port=0"_s,
+                  {u"--headless=new"_s, u"--no-sandbox"_s, u"--disable-gpu"_s, u"--no-first-run"_s,
+                   u"--no-default-browser-check"_s, u"--disable-background-networking"_s,
+                   u"--disable-component-update"_s, u"--disable-sync"_s, u"--disable-extensions"_s,
+                   u"--mute-audio"_s, u"--hide-scrollbars"_s, u"--remote-debugging-port=0"_s,
                    u"--user-data-dir="_s + profile, u"about:blank"_s});
     if (!browser.waitForStarted())
         return u"chromium did not start: "_s + browser.errorString();
@@ -137,8 +135,7 @@ QString HeadlessChromium::Start() {
         return u"the browser's DevTools endpoint did not answer"_s;
     const QJsonObject target =
         browserSession->Call(u"Target.createTarget"_s, {{u"url"_s, u"about:blank"_s}});
-    const QString targetId =
-        target.value(u"result"_s).toObject().value(u"targetId"_s).toString();
+    const QString targetId = target.value(u"result"_s).toObject().value(u"targetId"_s).toString();
     if (targetId.isEmpty())
         return u"no page target: "_s + QString::fromUtf8(QJsonDocument(target).toJson());
 
@@ -190,8 +187,7 @@ void HeadlessChromium::OnPageEvent(const QString& method, const QJsonObject& par
         const QJsonObject details = params.value(u"exceptionDetails"_s).toObject();
         const QString description =
             details.value(u"exception"_s).toObject().value(u"description"_s).toString();
-        exceptions << (description.isEmpty() ? details.value(u"text"_s).toString()
-                                             : description);
+        exceptions << (description.isEmpty() ? details.value(u"text"_s).toString() : description);
     } else if (method == u"Runtime.consoleAPICalled") {
         if (params.value(u"type"_s).toString() == u"error")
             consoleErrors << Joined(params.value(u"args"_s).toArray());
@@ -237,9 +233,9 @@ QString HeadlessChromium::Navigate(const QUrl& address) {
 }
 
 QJsonValue HeadlessChromium::Evaluate(const QString& expression) {
-    const QJsonObject result = Call(u"Runtime.evaluate"_s, {{u"expression"_s, expression},
-                                                             {u"returnByValue"_s, true},
-                                                             {u"awaitPromise"_s, true}});
+    const QJsonObject result = Call(
+        u"Runtime.evaluate"_s,
+        {{u"expression"_s, expression}, {u"returnByValue"_s, true}, {u"awaitPromise"_s, true}});
     if (result.isEmpty() || result.contains(u"exceptionDetails"_s))
         return QJsonValue(QJsonValue::Undefined);
     return result.value(u"result"_s).toObject().value(u"value"_s);
@@ -251,9 +247,9 @@ bool HeadlessChromium::WaitUntil(const QString& expression, int milliseconds) {
 
 void HeadlessChromium::SetViewport(QSize size) {
     Call(u"Emulation.setDeviceMetricsOverride"_s, {{u"width"_s, size.width()},
-                                                    {u"height"_s, size.height()},
-                                                    {u"deviceScaleFactor"_s, 1},
-                                                    {u"mobile"_s, false}});
+                                                   {u"height"_s, size.height()},
+                                                   {u"deviceScaleFactor"_s, 1},
+                                                   {u"mobile"_s, false}});
 }
 
 void HeadlessChromium::SetColorScheme(const QString& scheme) {
