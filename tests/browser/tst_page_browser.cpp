@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(exceptions, QStringList());
         QCOMPARE(dialogs, QStringList());
         QVERIFY2(consoleErrors.isEmpty(), qPrintable(consoleErrors.join(u'\n')));
-        QCOMPARE(chromium.Evaluate(u"window.violations"_s).toArray(), QJsonArray());
+        QCOMPARE(chromium.Evaluate(u"JSON.stringify(window.violations)"_s).toString(), u"[]"_s);
     }
 
     void cleanupTestCase() { chromium.Stop(); }
@@ -139,6 +139,10 @@ private slots:
         for (const QString& absent : {u"waiting for Quorvel"_s, u"The countdown runs"_s, u"Tally"_s,
                                       u"Winners"_s, u"Raffles"_s, u"Season"_s})
             QVERIFY2(!text.contains(absent), qPrintable(absent));
+        // A screen reader hears the scoreboard change.
+        QCOMPARE(chromium.Evaluate(u"document.querySelector('[aria-live=polite]')"
+                                   ".contains(document.getElementById('scoreboard-rows'))"_s),
+                 QJsonValue(true));
         WriteScreenshot(u"page.png"_s);
     }
 
