@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <QTimer>
+#include <QWebSocket>
 
 #include <functional>
 

@@ -62,7 +62,7 @@
       });
       return line;
     });
-    body.replaceChildren.apply(body, fresh);
+    body.replaceChildren(...fresh);
   }
 
   function renderGame(game) {
