@@ -323,6 +323,7 @@ private slots:
         QVERIFY(
             chromium.Evaluate(u"parseFloat(getComputedStyle(document.documentElement).fontSize)"_s)
                 .toDouble() >= smallestType);
+        WriteScreenshot(u"page-"_s + QString::fromUtf8(QTest::currentDataTag()) + u".png"_s);
     }
 
     void overlayIsTransparent() {
