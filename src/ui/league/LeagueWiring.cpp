@@ -24,9 +24,9 @@ LeagueWiring::LeagueWiring(frmQuorvel& mainWindow, HistoryWiring& history,
                            QString programFolder)
     : window(mainWindow), league(leagueService), passwords(passwordStore),
       folder(std::move(programFolder)), settings(ReadLeagueSettings(folder)) {
-    window.AttachLeague([this] { LeagueServerClick(); });
+    window.AttachLeague(connections, [this] { LeagueServerClick(); });
     QObject::connect(
-        &league, &LeagueService::StateChanged, &window,
+        &league, &LeagueService::StateChanged, &connections,
         [this](const LeagueState& state) { window.ShowLeague(LeagueStateText(state)); });
     history.AttachLeague(league, [this] { return settings.Set(); });
     if (!settings.Set())
@@ -48,9 +48,9 @@ void LeagueWiring::LeagueServerClick() {
             Shown(), {!EnvironmentPassword().isEmpty(), settings.Set() && !earlierGamesSent},
             league, &window);
         leagueWindow->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(leagueWindow, &QDialog::accepted, &window,
+        QObject::connect(leagueWindow, &QDialog::accepted, &connections,
                          [this, shown = leagueWindow] { Apply(shown->Request()); });
-        QObject::connect(leagueWindow, &frmLeague::earlierGamesSent, &window,
+        QObject::connect(leagueWindow, &frmLeague::earlierGamesSent, &connections,
                          [this] { earlierGamesSent = true; });
     }
     leagueWindow->show();

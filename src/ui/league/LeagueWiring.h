@@ -2,6 +2,7 @@
 
 #include "files/LeagueSettings.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -35,6 +36,9 @@ private:
     static QString EnvironmentPassword();
 
     frmQuorvel& window;
+    // The context of every connection that calls back here, so that none
+    // outlives the wiring.
+    QObject connections;
     LeagueService& league;
     PasswordStore& passwords;
     QString folder;

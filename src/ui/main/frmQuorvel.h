@@ -37,7 +37,8 @@ public:
     void ShowConnection(const QString& status);
     // Options > League Server... runs openLeagueServer, and a line under the
     // panel shows how the league stands: none while its text is empty.
-    void AttachLeague(std::function<void()> openLeagueServer);
+    // The menu's item calls back while `context` lives.
+    void AttachLeague(const QObject& context, std::function<void()> openLeagueServer);
     void ShowLeague(const QString& status);
     // Connects File > Import Game Logs... and View > Standings.
     void AttachHistory(HistoryWiring& history);

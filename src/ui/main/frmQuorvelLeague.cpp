@@ -12,9 +12,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 
-void frmQuorvel::AttachLeague(std::function<void()> openLeagueServer) {
-    connect(panel.menus.at(Menu::LeagueServer), &QAction::triggered, this,
+void frmQuorvel::AttachLeague(const QObject& context, std::function<void()> openLeagueServer) {
+    connect(panel.menus.at(Menu::LeagueServer), &QAction::triggered, &context,
             std::move(openLeagueServer));
+    if (lblLeague)
+        return;
     lblLeague = new WrappedLine(1, panel.statusLine);
     lblLeague->setObjectName(u"lblLeague"_s);
     lblLeague->setAccessibleName(u"League"_s);
