@@ -1,0 +1,115 @@
+#include "LeagueReads.h"
+
+#include "PgConnection.h"
+#include "SummaryText.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quorvel {
+namespace {
+
+bool IsAllTime(const GameFilter& filter) {
+    const GameFilter all = FilterFor({}, {});
+    return filter.limit < 0 && filter.from <= all.from && filter.before >= all.before;
+}
+
+// The range's games; binds from, before and limit (NULL: all).
+const QString kRangeGames =
+    u"SELECT id FROM league.games WHERE started_at >= $1 AND started_at < $2"
+    u" ORDER BY started_at DESC, id DESC LIMIT $3"_s;
+
+PgValues RangeValues(const GameFilter& filter) {
+    return {filter.from, filter.before,
+            filter.limit < 0 ? std::nullopt : std::optional(QString::number(filter.limit))};
+}
+
+// All time reads the totals the server keeps; any other range adds the
+// rows of its games up the same way.
+const QString kAllTimePlayers = u"SELECT id, name, games, wins, top_three, points::float8, best"
+                                u" FROM league.player_totals WHERE games > 0"
+                                u" ORDER BY points DESC, wins DESC, name_key"_s;
+
+const QString kRangePlayers =
+    u"SELECT t.id, t.name, count(*), count(*) FILTER (WHERE gp.place = 1),"
+    u" count(*) FILTER (WHERE gp.place <= 3), sum(gp.total::numeric)::float8, max(gp.total)"
+    u" FROM league.game_players gp JOIN league.player_totals t ON t.name_key = gp.name_key"
+    u" WHERE gp.game_id IN ("_s +
+    kRangeGames + u") GROUP BY t.id ORDER BY sum(gp.total::numeric) DESC, 4 DESC, t.name_key"_s;
+
+const QString kGames =
+    u"SELECT id, started_at, question_file, login, finished, players, questions, winners,"
+    u" raffles FROM league.games WHERE id IN ("_s +
+    kRangeGames + u") ORDER BY started_at DESC, id DESC"_s;
+
+const QString kAllGames =
+    u"SELECT id, started_at, question_file, login, finished, players, questions, winners,"
+    u" raffles FROM league.games ORDER BY started_at DESC, id DESC"_s;
+
+// "yyyy-MM-ddTHH:mm:ss" read without QDateTime's format parser, which a
+// hundred thousand games would wait for.
+QDateTime StartedAt(const PgRows& rows, int row, int column) {
+    const QString text = rows.Text(row, column);
+    if (text.size() != 19)
+        return TimeFromStored(text);
+    const auto part = [&](int from, int length) {
+        return QStringView(text).mid(from, length).toInt();
+    };
+    return QDateTime(QDate(part(0, 4), part(5, 2), part(8, 2)),
+                     QTime(part(11, 2), part(14, 2), part(17, 2)));
+}
+
+GameSummary SummaryOf(const PgRows& rows, int row) {
+    GameSummary game;
+    game.id = rows.Number(row, 0);
+    game.startedAt = StartedAt(rows, row, 1);
+    game.questionFile = rows.Text(row, 2);
+    game.host = rows.Text(row, 3);
+    game.finished = rows.Text(row, 4) == u"t"_s;
+    game.players = int(rows.Number(row, 5));
+    game.questions = int(rows.Number(row, 6));
+    for (const QStringList& place : SplitRows(rows.Text(row, 7))) {
+        if (place.size() == 4)
+            game.winners << PlaceRecord{place[0].toInt(), place[1], place[2].toDouble(), place[3]};
+    }
+    for (const QStringList& raffle : SplitRows(rows.Text(row, 8))) {
+        if (raffle.size() == 2)
+            game.raffles << RaffleRecord{raffle[0], raffle[1]};
+    }
+    return game;
+}
+
+} // namespace
+
+std::optional<QList<PlayerStanding>> ReadLeaguePlayers(PgConnection& db, const GameFilter& filter,
+                                                       QString& why) {
+    const PgRows rows =
+        IsAllTime(filter) ? db.Run(kAllTimePlayers) : db.Run(kRangePlayers, RangeValues(filter));
+    if (!rows) {
+        why = rows.failure;
+        return std::nullopt;
+    }
+    QList<PlayerStanding> standings;
+    standings.reserve(rows.Count());
+    for (int row = 0; row < rows.Count(); ++row)
+        standings << PlayerStanding{rows.Number(row, 0),      rows.Text(row, 1),
+                                    int(rows.Number(row, 2)), int(rows.Number(row, 3)),
+                                    int(rows.Number(row, 4)), rows.Real(row, 5),
+                                    rows.Real(row, 6)};
+    return standings;
+}
+
+std::optional<QList<GameSummary>> ReadLeagueGames(PgConnection& db, const GameFilter& filter,
+                                                  QString& why) {
+    const PgRows rows = IsAllTime(filter) ? db.Run(kAllGames) : db.Run(kGames, RangeValues(filter));
+    if (!rows) {
+        why = rows.failure;
+        return std::nullopt;
+    }
+    QList<GameSummary> games;
+    games.reserve(rows.Count());
+    for (int row = 0; row < rows.Count(); ++row)
+        games << SummaryOf(rows, row);
+    return games;
+}
+
+} // namespace quorvel
