@@ -3,6 +3,8 @@
 #include "PgConnection.h"
 #include "SummaryText.h"
 
+#include <QHash>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -45,23 +47,46 @@ const QString kAllGames =
     u"SELECT id, started_at, question_file, login, finished, players, questions, winners,"
     u" raffles FROM league.games ORDER BY started_at DESC, id DESC"_s;
 
-// "yyyy-MM-ddTHH:mm:ss" read without QDateTime's format parser, which a
-// hundred thousand games would wait for.
-QDateTime StartedAt(const PgRows& rows, int row, int column) {
-    const QString text = rows.Text(row, column);
-    if (text.size() != 19)
-        return TimeFromStored(text);
-    const auto part = [&](int from, int length) {
-        return QStringView(text).mid(from, length).toInt();
-    };
-    return QDateTime(QDate(part(0, 4), part(5, 2), part(8, 2)),
-                     QTime(part(11, 2), part(14, 2), part(17, 2)));
-}
+// Start times in local time, made fast: a QDateTime in local time asks the
+// C library for the zone each time, which without TZ set reads the zone's
+// file again (1.5 us a game here, a hundred thousand games 150 ms). A day
+// without a change of the clock has one offset from UTC, asked for once;
+// its times carry that offset and show the same wall time.
+class LocalTimes {
+public:
+    QDateTime At(const QString& stored) {
+        if (stored.size() != kStoredLength)
+            return TimeFromStored(stored);
+        const auto part = [&](int from, int length) {
+            return QStringView(stored).mid(from, length).toInt();
+        };
+        const QDate day(part(0, 4), part(5, 2), part(8, 2));
+        const QTime time(part(11, 2), part(14, 2), part(17, 2));
+        const std::optional<int> offset = OffsetOf(day);
+        return offset ? QDateTime(day, time, Qt::OffsetFromUTC, *offset) : QDateTime(day, time);
+    }
 
-GameSummary SummaryOf(const PgRows& rows, int row) {
+private:
+    static constexpr qsizetype kStoredLength = 19; // yyyy-MM-ddTHH:mm:ss
+
+    std::optional<int> OffsetOf(QDate day) {
+        if (const auto known = offsets.constFind(day); known != offsets.cend())
+            return *known;
+        const int start = QDateTime(day, QTime(0, 0)).offsetFromUtc();
+        const int end = QDateTime(day, QTime(23, 59, 59)).offsetFromUtc();
+        const std::optional<int> offset =
+            start == end ? std::optional(start) : std::optional<int>();
+        offsets.insert(day, offset);
+        return offset;
+    }
+
+    QHash<QDate, std::optional<int>> offsets;
+};
+
+GameSummary SummaryOf(const PgRows& rows, int row, LocalTimes& times) {
     GameSummary game;
     game.id = rows.Number(row, 0);
-    game.startedAt = StartedAt(rows, row, 1);
+    game.startedAt = times.At(rows.Text(row, 1));
     game.questionFile = rows.Text(row, 2);
     game.host = rows.Text(row, 3);
     game.finished = rows.Text(row, 4) == u"t"_s;
@@ -107,8 +132,9 @@ std::optional<QList<GameSummary>> ReadLeagueGames(PgConnection& db, const GameFi
     }
     QList<GameSummary> games;
     games.reserve(rows.Count());
+    LocalTimes times;
     for (int row = 0; row < rows.Count(); ++row)
-        games << SummaryOf(rows, row);
+        games << SummaryOf(rows, row, times);
     return games;
 }
 
