@@ -61,6 +61,8 @@ QString Migrate(PgConnection& db, int upTo, InitOutcome& outcome) {
     const QString group = HostsGroup(db);
     if (group.isEmpty())
         return db.LastError();
+    if (group.toUtf8().size() > kLongestRole)
+        return u"the database's name is too long to name the hosts' role %1"_s.arg(group);
     if (const QString why = EnsureGroup(db, group); !why.isEmpty())
         return why;
     for (const QString& sql :

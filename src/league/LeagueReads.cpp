@@ -54,11 +54,14 @@ const QString kAllGames =
 // its times carry that offset and show the same wall time.
 class LocalTimes {
 public:
-    QDateTime At(const QString& stored) {
+    QDateTime At(QByteArrayView stored) {
         if (stored.size() != kStoredLength)
-            return TimeFromStored(stored);
+            return TimeFromStored(QString::fromUtf8(stored));
         const auto part = [&](int from, int length) {
-            return QStringView(stored).mid(from, length).toInt();
+            int value = 0;
+            for (int at = from; at < from + length; ++at)
+                value = value * 10 + (stored[at] - '0');
+            return value;
         };
         const QDate day(part(0, 4), part(5, 2), part(8, 2));
         const QTime time(part(11, 2), part(14, 2), part(17, 2));
@@ -83,25 +86,50 @@ private:
     QHash<QDate, std::optional<int>> offsets;
 };
 
-GameSummary SummaryOf(const PgRows& rows, int row, LocalTimes& times) {
-    GameSummary game;
-    game.id = rows.Number(row, 0);
-    game.startedAt = times.At(rows.Text(row, 1));
-    game.questionFile = rows.Text(row, 2);
-    game.host = rows.Text(row, 3);
-    game.finished = rows.Text(row, 4) == u"t"_s;
-    game.players = int(rows.Number(row, 5));
-    game.questions = int(rows.Number(row, 6));
-    for (const QStringList& place : SplitRows(rows.Text(row, 7))) {
-        if (place.size() == 4)
-            game.winners << PlaceRecord{place[0].toInt(), place[1], place[2].toDouble(), place[3]};
+// Texts that many games repeat (hosts, question files, the winners' names)
+// made once and shared by the games, which then take less to make and to
+// let go of.
+class SharedTexts {
+public:
+    QString Of(QByteArrayView bytes) {
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        if (const auto known = texts.constFind(key); known != texts.cend())
+            return *known;
+        const QString text = QString::fromUtf8(bytes);
+        texts.insert(bytes.toByteArray(), text);
+        return text;
     }
-    for (const QStringList& raffle : SplitRows(rows.Text(row, 8))) {
-        if (raffle.size() == 2)
-            game.raffles << RaffleRecord{raffle[0], raffle[1]};
+
+private:
+    QHash<QByteArray, QString> texts;
+};
+
+struct SummaryReader {
+    LocalTimes times;
+    SharedTexts texts;
+
+    GameSummary Of(const PgRows& rows, int row) {
+        GameSummary game;
+        game.id = rows.Number(row, 0);
+        game.startedAt = times.At(rows.Bytes(row, 1));
+        game.questionFile = texts.Of(rows.Bytes(row, 2));
+        game.host = texts.Of(rows.Bytes(row, 3));
+        game.finished = rows.Bytes(row, 4) == "t";
+        game.players = int(rows.Number(row, 5));
+        game.questions = int(rows.Number(row, 6));
+        game.winners.reserve(3);
+        ForEachRow(rows.Bytes(row, 7), [&](const SummaryFields& place) {
+            if (place.size() == 4)
+                game.winners << PlaceRecord{int(place[0].toInt()), texts.Of(place[1]),
+                                            place[2].toDouble(), texts.Of(place[3])};
+        });
+        ForEachRow(rows.Bytes(row, 8), [&](const SummaryFields& raffle) {
+            if (raffle.size() == 2)
+                game.raffles << RaffleRecord{texts.Of(raffle[0]), texts.Of(raffle[1])};
+        });
+        return game;
     }
-    return game;
-}
+};
 
 } // namespace
 
@@ -132,9 +160,9 @@ std::optional<QList<GameSummary>> ReadLeagueGames(PgConnection& db, const GameFi
     }
     QList<GameSummary> games;
     games.reserve(rows.Count());
-    LocalTimes times;
+    SummaryReader reader;
     for (int row = 0; row < rows.Count(); ++row)
-        games << SummaryOf(rows, row, times);
+        games << reader.Of(rows, row);
     return games;
 }
 

@@ -42,6 +42,10 @@ QString PgRows::Text(int row, int column) const {
     return QString::fromUtf8(PQgetvalue(rows, row, column), PQgetlength(rows, row, column));
 }
 
+QByteArrayView PgRows::Bytes(int row, int column) const {
+    return {PQgetvalue(result.get(), row, column), PQgetlength(result.get(), row, column)};
+}
+
 qint64 PgRows::Number(int row, int column) const {
     return QByteArrayView(PQgetvalue(result.get(), row, column)).toLongLong();
 }

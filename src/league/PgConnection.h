@@ -24,6 +24,7 @@ public:
     explicit operator bool() const { return failure.isEmpty(); }
     int Count() const;
     QString Text(int row, int column) const;
+    QByteArrayView Bytes(int row, int column) const; // as long as the rows live
     qint64 Number(int row, int column) const;
     double Real(int row, int column) const;
     bool IsNull(int row, int column) const;

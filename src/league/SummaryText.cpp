@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <deque>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -20,11 +22,11 @@ void AppendEscaped(QString& text, QStringView field) {
     }
 }
 
-QChar Unescaped(QChar c) {
-    if (c == u't')
-        return u'\t';
-    if (c == u'n')
-        return u'\n';
+char Unescaped(char c) {
+    if (c == 't')
+        return '\t';
+    if (c == 'n')
+        return '\n';
     return c;
 }
 
@@ -42,25 +44,37 @@ QString JoinedRows(const QList<QStringList>& rows) {
     return text;
 }
 
-QList<QStringList> SplitRows(QStringView text) {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
+// A hundred thousand games' summaries are read at once: a field is its
+// bytes in place unless it needs unescaping.
+void ForEachRow(QByteArrayView text, const std::function<void(const SummaryFields&)>& row) {
+    SummaryFields fields;
+    std::deque<QByteArray> unescaped;
+    qsizetype start = 0;
+    bool escaped = false;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c == u'\\' && at + 1 < text.size()) {
-            field += Unescaped(text[++at]);
-        } else if (c == u'\t') {
-            row << field;
-            field.clear();
-        } else if (c == u'\n') {
-            rows << row;
-            row.clear();
-        } else {
-            field += c;
+        const char c = text[at];
+        if (c == '\\') {
+            escaped = true;
+            ++at;
+        } else if (c == '\t') {
+            QByteArrayView field = text.sliced(start, at - start);
+            if (escaped) {
+                QByteArray& plain = unescaped.emplace_back();
+                for (qsizetype i = 0; i < field.size(); ++i)
+                    plain += field[i] == '\\' && i + 1 < field.size() ? Unescaped(field[++i])
+                                                                      : field[i];
+                field = plain;
+            }
+            fields.append(field);
+            start = at + 1;
+            escaped = false;
+        } else if (c == '\n') {
+            row(fields);
+            fields.clear();
+            unescaped.clear();
+            start = at + 1;
         }
     }
-    return rows;
 }
 
 QString TextArray(const QStringList& items) {
