@@ -87,7 +87,8 @@ QString PgConnection::Connect(const QList<std::pair<QString, QString>>& keywords
         PQsetClientEncoding(connection, "UTF8");
         // The server's notices ("already exists, skipping") are no news to
         // anyone here.
-        PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            connection, [](void*, const char*) {}, nullptr);
         return {};
     }
     const QString why = LastError();

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include <deque>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
@@ -48,7 +46,8 @@ QString JoinedRows(const QList<QStringList>& rows) {
 // bytes in place unless it needs unescaping.
 void ForEachRow(QByteArrayView text, const std::function<void(const SummaryFields&)>& row) {
     SummaryFields fields;
-    std::deque<QByteArray> unescaped;
+    // A field's bytes stay where they are when the list grows.
+    QList<QByteArray> unescaped;
     qsizetype start = 0;
     bool escaped = false;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -59,11 +58,12 @@ void ForEachRow(QByteArrayView text, const std::function<void(const SummaryField
         } else if (c == '\t') {
             QByteArrayView field = text.sliced(start, at - start);
             if (escaped) {
-                QByteArray& plain = unescaped.emplace_back();
+                QByteArray plain;
                 for (qsizetype i = 0; i < field.size(); ++i)
-                    plain += field[i] == '\\' && i + 1 < field.size() ? Unescaped(field[++i])
-                                                                      : field[i];
-                field = plain;
+                    plain +=
+                        field[i] == '\\' && i + 1 < field.size() ? Unescaped(field[++i]) : field[i];
+                unescaped << plain;
+                field = unescaped.last();
             }
             fields.append(field);
             start = at + 1;
