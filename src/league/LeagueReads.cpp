@@ -92,6 +92,8 @@ private:
 class SharedTexts {
 public:
     QString Of(QByteArrayView bytes) {
+        if (bytes.isEmpty()) // most prizes
+            return {};
         const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
         if (const auto known = texts.constFind(key); known != texts.cend())
             return *known;
