@@ -2,6 +2,7 @@
 // players, in a PostgreSQL cluster of the benchmark's own (pg_virtualenv).
 #include "Timing.h"
 
+#include "league/LeagueGames.h"
 #include "support/PgCluster.h"
 
 #include "league/LeagueKeeper.h"
@@ -24,6 +25,9 @@ constexpr int kPool = 2000; // players, each in 800 games
 constexpr int kBatch = 10000;
 constexpr int kRuns = 7;
 constexpr double kReadTarget = 100.0;
+// The whole send, from the local commit to the server's, has 20 ms; the
+// server's part alone must fit in it.
+constexpr double kSendTarget = 20.0;
 
 // Player `seat` of game g: the 40 of a game are apart (50 s mod 2000
 // differ for s in 1..40); the totals fall with the seat, in halves.
@@ -144,6 +148,26 @@ int main(int argc, char* argv[]) {
     bool allMet = whole;
     allMet &= Report("Players, All Time (median)", Median(players), kReadTarget);
     allMet &= Report("Games, All Time (median)", Median(games), kReadTarget);
+
+    // A Count Down's send at the end of an evening: the whole game of 40
+    // players and 30 questions replaced, into the league of 100,000.
+    QList<leaguetest::Totals> rounds;
+    for (int question = 1; question <= 30; ++question) {
+        leaguetest::Totals totals;
+        for (int seat = 1; seat <= kSeats; ++seat)
+            totals << std::pair(u"Player %1"_s.arg(seat * 17), double(question * (41 - seat)));
+        rounds << totals;
+    }
+    const SharedGame evening =
+        leaguetest::GameOf(u"tonight"_s, QDateTime(QDate(2027, 1, 2), QTime(20, 0)), rounds);
+    QList<double> sends;
+    bool sent = true;
+    for (int run = 0; run < kRuns; ++run)
+        sends << Milliseconds([&] { sent = host.PutGame(evening).isEmpty() && sent; });
+    if (!sent)
+        std::printf("the evening's game was refused\n");
+    allMet &= sent;
+    allMet &= Report("PutGame of a Count Down (median)", Median(sends), kSendTarget);
     std::printf("%s\n", allMet ? "all targets met" : "TARGETS MISSED");
     return allMet ? 0 : 1;
 }

@@ -145,8 +145,54 @@ const QStringList kChildTables{u"scores"_s,       u"tallies"_s, u"questions"_s,
 
 struct Insert {
     QString sql;
-    const ArrayRows& rows;
+    const ArrayRows* rows;
 };
+
+QList<Insert> InsertsOf(const GameRows& rows) {
+    return {
+        {u"INSERT INTO league.game_players (game_id, seat, name, name_key, total, place)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::text[], $4::text[], $5::float8[], $6::int[])"_s,
+         &rows.players},
+        {u"INSERT INTO league.questions (game_id, number, question_index, text)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[])"_s,
+         &rows.questions},
+        {u"INSERT INTO league.tallies (game_id, number, rank, answer, count)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::int[])"_s,
+         &rows.tallies},
+        {u"INSERT INTO league.scores (game_id, number, seat, name, name_key, answer, points, total)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::text[], $6::text[],"
+         u" $7::int[], $8::float8[])"_s,
+         &rows.scores},
+        {u"INSERT INTO league.places (game_id, number, place, name, score, prize)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::float8[], $6::text[])"_s,
+         &rows.places},
+        {u"INSERT INTO league.raffles (game_id, number, winner, prize)"
+         u" SELECT $1, * FROM unnest($2::int[], $3::text[], $4::text[])"_s,
+         &rows.raffles},
+    };
+}
+
+// The game's row, upserted, locks it: a second send of the same game waits
+// here until the first commits, then replaces its rows in turn.
+QString ReplaceGame(PgConnection& db, const PgValues& summary, const GameRows& rows) {
+    const PgRows upserted = db.Run(kUpsertGame, summary);
+    if (!upserted)
+        return upserted.failure;
+    const QString id = upserted.Text(0, 0);
+    for (const QString& table : kChildTables) {
+        if (const PgRows removed =
+                db.Run(u"DELETE FROM league.%1 WHERE game_id = $1"_s.arg(table), {id});
+            !removed)
+            return removed.failure;
+    }
+    for (const Insert& insert : InsertsOf(rows)) {
+        if (insert.rows->IsEmpty())
+            continue;
+        if (const PgRows added = db.Run(insert.sql, insert.rows->Values(id)); !added)
+            return added.failure;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -158,50 +204,16 @@ QString PutLeagueGame(PgConnection& db, const SharedGame& game) {
     AddEnd(game, rows);
     const QString raffles = RaffleRows(game.record.raffles, rows);
     const GameKey& key = game.record.header.key;
-    const Insert inserts[] = {
-        {u"INSERT INTO league.game_players (game_id, seat, name, name_key, total, place)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::text[], $4::text[], $5::float8[], $6::int[])"_s,
-         rows.players},
-        {u"INSERT INTO league.questions (game_id, number, question_index, text)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[])"_s,
-         rows.questions},
-        {u"INSERT INTO league.tallies (game_id, number, rank, answer, count)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::int[])"_s,
-         rows.tallies},
-        {u"INSERT INTO league.scores (game_id, number, seat, name, name_key, answer, points, total)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::text[], $6::text[],"
-         u" $7::int[], $8::float8[])"_s,
-         rows.scores},
-        {u"INSERT INTO league.places (game_id, number, place, name, score, prize)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::float8[], $6::text[])"_s,
-         rows.places},
-        {u"INSERT INTO league.raffles (game_id, number, winner, prize)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::text[], $4::text[])"_s,
-         rows.raffles},
-    };
-    return db.Transaction([&]() -> QString {
-        const PgRows upserted =
-            db.Run(kUpsertGame, {key.startLine, key.questionFile, key.host,
-                                 StoredTime(game.record.header.startedAt),
-                                 game.finished ? u"true"_s : u"false"_s, Int(rows.playerCount),
-                                 Int(questions.size()), JoinedRows(rows.winners), raffles});
-        if (!upserted)
-            return upserted.failure;
-        const QString id = upserted.Text(0, 0);
-        for (const QString& table : kChildTables) {
-            if (const PgRows removed =
-                    db.Run(u"DELETE FROM league.%1 WHERE game_id = $1"_s.arg(table), {id});
-                !removed)
-                return removed.failure;
-        }
-        for (const Insert& insert : inserts) {
-            if (insert.rows.IsEmpty())
-                continue;
-            if (const PgRows added = db.Run(insert.sql, insert.rows.Values(id)); !added)
-                return added.failure;
-        }
-        return {};
-    });
+    const PgValues summary{key.startLine,
+                           key.questionFile,
+                           key.host,
+                           StoredTime(game.record.header.startedAt),
+                           game.finished ? u"true"_s : u"false"_s,
+                           Int(rows.playerCount),
+                           Int(questions.size()),
+                           JoinedRows(rows.winners),
+                           raffles};
+    return db.Transaction([&] { return ReplaceGame(db, summary, rows); });
 }
 
 } // namespace quorvel
