@@ -113,6 +113,12 @@ int main(int argc, char* argv[]) {
     const double loadMs = Milliseconds([&] {
         for (int first = 1; first <= kGames && failed.isEmpty(); first += kBatch)
             failed = LoadBatch(admin, first, first + kBatch - 1);
+        // The games took their ids from the batches: the next is after them.
+        if (failed.isEmpty())
+            failed = admin
+                         .Run(u"SELECT setval(pg_get_serial_sequence('league.games', 'id'),"
+                              u" max(id)) FROM league.games"_s)
+                         .failure;
         if (failed.isEmpty())
             failed = admin.Run(u"VACUUM ANALYZE"_s).failure;
     });
@@ -161,12 +167,12 @@ int main(int argc, char* argv[]) {
     const SharedGame evening =
         leaguetest::GameOf(u"tonight"_s, QDateTime(QDate(2027, 1, 2), QTime(20, 0)), rounds);
     QList<double> sends;
-    bool sent = true;
+    QString refused;
     for (int run = 0; run < kRuns; ++run)
-        sends << Milliseconds([&] { sent = host.PutGame(evening).isEmpty() && sent; });
-    if (!sent)
-        std::printf("the evening's game was refused\n");
-    allMet &= sent;
+        sends << Milliseconds([&] { refused += host.PutGame(evening); });
+    if (!refused.isEmpty())
+        std::printf("the evening's game was refused: %s\n", qPrintable(refused));
+    allMet &= refused.isEmpty();
     allMet &= Report("PutGame of a Count Down (median)", Median(sends), kSendTarget);
     std::printf("%s\n", allMet ? "all targets met" : "TARGETS MISSED");
     return allMet ? 0 : 1;

@@ -31,8 +31,8 @@ const QString kOfGame = u" game_id bigint NOT NULL,"
                         u" login text NOT NULL DEFAULT current_user,"_s;
 const QString kGameOfHost = u" FOREIGN KEY (game_id, login) REFERENCES league.games (id, login)"_s;
 
-const QStringList kGameTables{u"games"_s,  u"game_players"_s, u"questions"_s, u"tallies"_s,
-                              u"scores"_s, u"places"_s,       u"raffles"_s};
+const QStringList kGameTables{u"games"_s, u"game_players"_s, u"questions"_s, u"places"_s,
+                              u"raffles"_s};
 
 // Version 1. A game is known by its host's login and the three lines that
 // head its log. Start times and name keys compare as bytes (COLLATE "C"),
@@ -66,30 +66,20 @@ LeagueMigration FirstTables() {
             " PRIMARY KEY (game_id, name_key),"_s +
             kGameOfHost + u')',
         u"CREATE INDEX game_players_by_name ON league.game_players (name_key, total)"_s,
+        // A question's tally and scores as arrays on its row: a send
+        // replaces 30 rows, not 1,200, and a player's row per question is
+        // never read on its own.
         u"CREATE TABLE league.questions ("_s + kOfGame +
             u" number integer NOT NULL CHECK (number >= 1),"
             " question_index integer NOT NULL,"
             " text text NOT NULL,"
+            " tally_answers text[] NOT NULL," // highest count first
+            " tally_counts integer[] NOT NULL,"
+            " player_names text[] NOT NULL," // the table after it, highest total first
+            " player_answers text[] NOT NULL,"
+            " player_points integer[] NOT NULL,"
+            " player_totals double precision[] NOT NULL,"
             " PRIMARY KEY (game_id, number),"_s +
-            kGameOfHost + u')',
-        u"CREATE TABLE league.tallies ("_s + kOfGame +
-            u" number integer NOT NULL,"
-            " rank integer NOT NULL,"
-            " answer text NOT NULL,"
-            " count integer NOT NULL,"
-            " PRIMARY KEY (game_id, number, rank),"
-            " FOREIGN KEY (game_id, number) REFERENCES league.questions (game_id, number),"_s +
-            kGameOfHost + u')',
-        u"CREATE TABLE league.scores ("_s + kOfGame +
-            u" number integer NOT NULL,"
-            " seat integer NOT NULL,"
-            " name text NOT NULL,"
-            " name_key text COLLATE \"C\" NOT NULL,"
-            " answer text NOT NULL,"
-            " points integer NOT NULL,"
-            " total double precision NOT NULL,"
-            " PRIMARY KEY (game_id, number, name_key),"
-            " FOREIGN KEY (game_id, number) REFERENCES league.questions (game_id, number),"_s +
             kGameOfHost + u')',
         u"CREATE TABLE league.places ("_s + kOfGame +
             u" number integer NOT NULL," // the order Finish gave them in
@@ -111,7 +101,7 @@ LeagueMigration FirstTables() {
         u"GRANT UPDATE (started_at, finished, players, questions, winners, raffles)"
         u" ON league.games TO %1"_s,
         u"GRANT SELECT, INSERT, DELETE ON league.game_players, league.questions,"
-        u" league.tallies, league.scores, league.places, league.raffles TO %1"_s,
+        u" league.places, league.raffles TO %1"_s,
     };
     for (const QString& table : kGameTables)
         step << OwnRowsOnly(table);

@@ -62,12 +62,12 @@ QList<QuestionRecord> QuestionsByNumber(const QList<QuestionRecord>& questions) 
 }
 
 struct GameRows {
-    ArrayRows players{5};   // seat, name, name_key, total, place
-    ArrayRows questions{3}; // number, question_index, text
-    ArrayRows tallies{4};   // number, rank, answer, count
-    ArrayRows scores{7};    // number, seat, name, name_key, answer, points, total
-    ArrayRows places{5};    // number, place, name, score, prize
-    ArrayRows raffles{3};   // number, winner, prize
+    ArrayRows players{5}; // seat, name, name_key, total, place
+    // number, question_index, text, then arrays: the tally's answers and
+    // counts, the players' names, answers, points and totals
+    ArrayRows questions{9};
+    ArrayRows places{5};  // number, place, name, score, prize
+    ArrayRows raffles{3}; // number, winner, prize
     QList<QStringList> winners;
     int playerCount = 0;
 };
@@ -96,16 +96,21 @@ void AddFinalTable(const QList<PlayerLine>& table, GameRows& rows) {
 
 void AddQuestions(const QList<QuestionRecord>& questions, GameRows& rows) {
     for (const QuestionRecord& question : questions) {
-        const QString number = Int(question.number);
-        rows.questions.Add({number, Int(question.index), question.text});
-        for (qsizetype rank = 0; rank < question.tally.size(); ++rank)
-            rows.tallies.Add({number, Int(rank + 1), question.tally[rank].answer,
-                              Int(question.tally[rank].count)});
+        QStringList answers, counts, names, given, points, totals;
+        for (const TallyLine& line : question.tally) {
+            answers << line.answer;
+            counts << Int(line.count);
+        }
         for (const qsizetype at : FirstOfEachName(question.players)) {
             const PlayerLine& player = question.players[at];
-            rows.scores.Add({number, Int(at + 1), player.name, NameKey(player.name), player.answer,
-                             Int(player.points), ExactNumber(player.total)});
+            names << player.name;
+            given << player.answer;
+            points << Int(player.points);
+            totals << ExactNumber(player.total);
         }
+        rows.questions.Add({Int(question.number), Int(question.index), question.text,
+                            TextArray(answers), TextArray(counts), TextArray(names),
+                            TextArray(given), TextArray(points), TextArray(totals)});
     }
 }
 
@@ -139,9 +144,7 @@ const QString kUpsertGame =
     u" players = excluded.players, questions = excluded.questions,"
     u" winners = excluded.winners, raffles = excluded.raffles RETURNING id"_s;
 
-// The children before their parents, so that no key is ever left dangling.
-const QStringList kChildTables{u"scores"_s,       u"tallies"_s, u"questions"_s,
-                               u"game_players"_s, u"places"_s,  u"raffles"_s};
+const QStringList kChildTables{u"questions"_s, u"game_players"_s, u"places"_s, u"raffles"_s};
 
 struct Insert {
     QString sql;
@@ -153,16 +156,13 @@ QList<Insert> InsertsOf(const GameRows& rows) {
         {u"INSERT INTO league.game_players (game_id, seat, name, name_key, total, place)"
          u" SELECT $1, * FROM unnest($2::int[], $3::text[], $4::text[], $5::float8[], $6::int[])"_s,
          &rows.players},
-        {u"INSERT INTO league.questions (game_id, number, question_index, text)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[])"_s,
+        {u"INSERT INTO league.questions (game_id, number, question_index, text,"
+         u" tally_answers, tally_counts, player_names, player_answers, player_points,"
+         u" player_totals) SELECT $1, n, i, t, ta::text[], tc::int[], pn::text[], pa::text[],"
+         u" pp::int[], pt::float8[] FROM unnest($2::int[], $3::int[], $4::text[], $5::text[],"
+         u" $6::text[], $7::text[], $8::text[], $9::text[], $10::text[])"
+         u" AS q (n, i, t, ta, tc, pn, pa, pp, pt)"_s,
          &rows.questions},
-        {u"INSERT INTO league.tallies (game_id, number, rank, answer, count)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::int[])"_s,
-         &rows.tallies},
-        {u"INSERT INTO league.scores (game_id, number, seat, name, name_key, answer, points, total)"
-         u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::text[], $6::text[],"
-         u" $7::int[], $8::float8[])"_s,
-         &rows.scores},
         {u"INSERT INTO league.places (game_id, number, place, name, score, prize)"
          u" SELECT $1, * FROM unnest($2::int[], $3::int[], $4::text[], $5::float8[], $6::text[])"_s,
          &rows.places},

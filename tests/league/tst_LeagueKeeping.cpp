@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("take a game over") << u"UPDATE league.games SET login = current_user"_s;
         QTest::newRow("delete games") << u"DELETE FROM league.games"_s;
         QTest::newRow("delete its players") << u"DELETE FROM league.game_players"_s;
-        QTest::newRow("delete its questions' scores") << u"DELETE FROM league.scores"_s;
+        QTest::newRow("delete its questions") << u"DELETE FROM league.questions"_s;
         QTest::newRow("add a player to its game")
             << u"INSERT INTO league.game_players (game_id, login, seat, name, name_key, total,"
                u" place) SELECT id, login, 9, 'Ghost', 'ghost', 99, 1 FROM league.games"_s;
@@ -182,7 +182,7 @@ private slots:
             << u"INSERT INTO league.games (login, start_line, question_file, host, started_at)"
                u" VALUES ('ann', 'x', 'y', 'z', '2026')"_s;
         QTest::newRow("change the totals") << u"UPDATE league.player_totals SET points = 0"_s;
-        QTest::newRow("truncate") << u"TRUNCATE league.scores"_s;
+        QTest::newRow("truncate") << u"TRUNCATE league.questions"_s;
         QTest::newRow("alter a table") << u"ALTER TABLE league.games ADD COLUMN x int"_s;
         QTest::newRow("drop a table") << u"DROP TABLE league.raffles"_s;
         QTest::newRow("drop the policies")
@@ -203,7 +203,7 @@ private slots:
         const auto league = [&] {
             return Scalar(u"SELECT (SELECT string_agg(login || finished || players, ',')"
                           u" FROM league.games) || (SELECT string_agg(name || total, ',')"
-                          u" FROM league.game_players) || (SELECT count(*) FROM league.scores)"
+                          u" FROM league.game_players) || (SELECT count(*) FROM league.questions)"
                           u" || (SELECT string_agg(name || points, ',' ORDER BY name)"
                           u" FROM league.player_totals) || (SELECT max(version)"
                           u" FROM league.schema_version)"_s);

@@ -102,7 +102,10 @@ private slots:
         QCOMPARE(summary.winners[0].prize, u"a mug"_s);
         QCOMPARE(summary.raffles.size(), 1);
         QCOMPARE(summary.raffles[0].prize, u"a pen"_s);
-        QCOMPARE(Scalar(u"SELECT count(*) FROM league.scores"_s), u"5"_s); // 2 and 3 players
+        QCOMPARE(Scalar(u"SELECT string_agg(number || ':' || array_to_string(player_names, ',')"
+                        u" || '/' || array_to_string(player_totals, ','), ' ' ORDER BY number)"
+                        u" FROM league.questions"_s),
+                 u"1:Ann,Bo/2,1 2:Bo,Ann,Dee/4.5,2,2"_s); // "ann" is Ann's second entry
 
         const HistoryRead<QList<PlayerStanding>> players = ann.Players(kAllTime);
         QVERIFY2(players, qPrintable(players.failure));

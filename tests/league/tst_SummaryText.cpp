@@ -14,7 +14,7 @@ private slots:
         QTest::addColumn<QList<QStringList>>("rows");
         QTest::newRow("none") << QList<QStringList>{};
         QTest::newRow("places") << QList<QStringList>{{u"1"_s, u"Ann"_s, u"9.5"_s, u"a mug"_s},
-                                                     {u"2"_s, u"Bo"_s, u"3"_s, QString()}};
+                                                      {u"2"_s, u"Bo"_s, u"3"_s, QString()}};
         QTest::newRow("the separators and escapes in names")
             << QList<QStringList>{{u"tab\there"_s, u"line\nend"_s},
                                   {u"back\\slash"_s, u"\\t not a tab"_s},
