@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
