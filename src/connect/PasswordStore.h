@@ -38,7 +38,4 @@ QString PasswordKey(const IrcFields& irc);
 // league database.
 QString LeaguePasswordKey(const LeagueSettings& league);
 
-// Where scripts give the league's password instead of the keyring.
-inline constexpr char kLeaguePasswordVariable[] = "QUORVEL_LEAGUE_PASSWORD";
-
 } // namespace quorvel

@@ -12,4 +12,7 @@ struct LeagueConnection {
     QString password;
 };
 
+// Where scripts (and quorvel-league add-host) give a host's password.
+inline constexpr char kLeaguePasswordVariable[] = "QUORVEL_LEAGUE_PASSWORD";
+
 } // namespace quorvel

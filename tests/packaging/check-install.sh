@@ -12,7 +12,7 @@ DESTDIR="$ROOT" cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" ||
     fail "cmake --install: $(cat "$WORK/install.log")"
 USR="$ROOT/usr"
 
-for file in bin/quorvel bin/quorvel-room bin/quorvel-irc; do
+for file in bin/quorvel bin/quorvel-room bin/quorvel-irc bin/quorvel-league; do
     [ -x "$USR/$file" ] || fail "$file is not installed as a program"
 done
 LIBRARY=$(find "$USR/lib" -path '*/quorvel/libwadapi.so' -type f)
@@ -40,12 +40,13 @@ grep -q 'Name=Quorvel Rehearsal Room' "$APPS/org.quorvel.QuorvelRoom.desktop" ||
     fail "the room's menu entry does not read as a rehearsal room"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$METAINFO" ||
     fail "the metainfo names no GPL-3.0-or-later licence"
+[ -f "$USR/share/doc/quorvel/league.md" ] || fail "the league's guide is not installed"
 grep -q '^License: GPL-3.0-or-later$' "$USR/share/doc/quorvel/copyright" ||
     fail "no machine-readable copyright file names the program's licence"
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$METAINFO")
 [ -f "$APPS/$launchable" ] || fail "the metainfo launches $launchable, which is not installed"
 
-for page in quorvel quorvel-room quorvel-irc; do
+for page in quorvel quorvel-room quorvel-irc quorvel-league; do
     gzip -t "$USR/share/man/man1/$page.1.gz" || fail "the manual page of $page"
     grep -q "^\.TH ${page^^} 1" <<<"$(zcat "$USR/share/man/man1/$page.1.gz")" ||
         fail "the manual page of $page has no title line"

@@ -29,14 +29,15 @@ grep -q '^ Description: ' <<<"$(dpkg-deb --info "$DEB")" || fail "no description
 
 package_paths "$DEB" >"$WORK/contents"
 KIT=/usr/share/quorvel/starter-kit
-for path in /usr/bin/quorvel /usr/bin/quorvel-room /usr/bin/quorvel-irc \
+for path in /usr/bin/quorvel /usr/bin/quorvel-room /usr/bin/quorvel-irc /usr/bin/quorvel-league \
     /usr/share/applications/org.quorvel.Quorvel.desktop \
     /usr/share/applications/org.quorvel.QuorvelRoom.desktop \
     /usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg \
     /usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png \
     /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-room.1.gz \
-    /usr/share/man/man1/quorvel-irc.1.gz /usr/share/doc/quorvel/copyright "$KIT/Evening Macros.txt" "$KIT/Evening Prizes.txt"; do
+    /usr/share/man/man1/quorvel-irc.1.gz /usr/share/man/man1/quorvel-league.1.gz \
+    /usr/share/doc/quorvel/league.md /usr/share/doc/quorvel/copyright "$KIT/Evening Macros.txt" "$KIT/Evening Prizes.txt"; do
     grep -qx "$path" "$WORK/contents" || fail "the package lacks $path"
 done
 questions=$(grep -c "^$KIT/questions/.*\.txt$" "$WORK/contents" || true)
@@ -48,7 +49,7 @@ outside=$(grep -v '^/usr/' "$WORK/contents" || true)
 
 # The programs are stripped and carry no path of the machine that built them.
 dpkg-deb -x "$DEB" "$WORK/unpacked"
-for program in quorvel quorvel-room quorvel-irc; do
+for program in quorvel quorvel-room quorvel-irc quorvel-league; do
     [[ "$(file "$WORK/unpacked/usr/bin/$program")" == *", stripped"* ]] || fail "$program is not stripped"
 done
 ! grep -q "$BUILD" <<<"$(readelf -d "$WORK/unpacked/usr/bin/quorvel")" ||

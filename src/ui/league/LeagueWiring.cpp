@@ -5,6 +5,7 @@
 #include "connect/PasswordStore.h"
 #include "files/LeagueSettingsFile.h"
 #include "frmLeague.h"
+#include "league/LeagueConnection.h"
 #include "ui/main/frmQuorvel.h"
 #include "ui/standings/HistoryWiring.h"
 

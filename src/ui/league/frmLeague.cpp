@@ -2,6 +2,7 @@
 
 #include "LeagueService.h"
 #include "connect/PasswordStore.h"
+#include "league/LeagueConnection.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
