@@ -88,6 +88,10 @@ QLineEdit* frmPlayersPage::AddAddressField(const char* name, const QString& labe
     auto* field = Named(new QLineEdit, name);
     field->setReadOnly(true);
     field->setAccessibleName(label);
+    // The longest address the window can show stands whole.
+    field->setMinimumWidth(
+        field->fontMetrics().horizontalAdvance(u"http://255.255.255.255:65535/overlay"_s) +
+        field->fontMetrics().averageCharWidth() * 2);
     static_cast<QFormLayout*>(layout())->addRow(label, field);
     return field;
 }
