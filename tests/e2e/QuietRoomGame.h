@@ -4,6 +4,7 @@
 #include "support/LiveProgram.h"
 #include "support/TestFiles.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -17,12 +18,14 @@ public:
 
     QString QuestionFile() const { return folder->filePath(QStringLiteral("questions.txt")); }
 
-    // A fresh folder that holds the questions, the room, and the program
-    // started in that folder.
-    void OpenGame(const QByteArray& questions) {
+    // A fresh folder that holds the questions and any other files by name,
+    // the room, and the program started in that folder.
+    void OpenGame(const QByteArray& questions, const QMap<QString, QByteArray>& files = {}) {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         WriteFile(QuestionFile(), questions);
+        for (auto file = files.begin(); file != files.end(); ++file)
+            WriteFile(folder->filePath(file.key()), file.value());
         room = std::make_unique<RoomProcess>();
         QVERIFY(room->Start({QStringLiteral("--bots"), QStringLiteral("0")}));
         qputenv("WADAPI_SOCKET", room->SocketPath().toUtf8());
