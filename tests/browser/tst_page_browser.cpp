@@ -341,7 +341,6 @@ private slots:
         QVERIFY(Shows(u"Player 10"_s));
         QVERIFY(!Text().contains(u"Player 11"_s));
     }
-
 };
 
 QTEST_MAIN(PageBrowserTest)

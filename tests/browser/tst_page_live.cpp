@@ -1,19 +1,10 @@
 #include "PageInBrowser.h"
 #include "e2e/QuietRoomGame.h"
 
-#include "game/model/GameState.h"
-#include "ui/main/frmQuorvel.h"
-
-#include <QAction>
-#include <QApplication>
 #include <QJsonObject>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
-#include <QTimer>
 
-using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,8 +17,8 @@ const QString hostile = u"<img src=x onerror=alert(1)>"_s;
 const QList<std::pair<QString, QString>> kAnswers{
     {u"Bob"_s, u"dog"_s}, {hostile, u"cat"_s}, {u"Ann"_s, u"dog"_s}};
 
-const QString kScoreboard = u"Scoreboard\nPlace\tPlayer\tScore\n1\tBob\t2\n1\tAnn\t2\n3\t"_s +
-                            hostile + u"\t1"_s;
+const QString kScoreboard =
+    u"Scoreboard\nPlace\tPlayer\tScore\n1\tBob\t2\n1\tAnn\t2\n3\t"_s + hostile + u"\t1"_s;
 
 // A port nobody holds now, for the program to serve the page on.
 quint16 FreePort() {
@@ -46,14 +37,6 @@ class tst_PageLive : public QObject, QuietRoomGame {
 
     QTemporaryDir profile;
     PageInBrowser browser{profile.filePath(u"profile"_s)};
-    QTimer boxWatch;
-
-    void Click(const char* name) {
-        auto* button = window->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button && button->isEnabled(), name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     QUrl Address(const QString& path) const {
         return QUrl(page->Server().PageAddress()).resolved(QUrl(path));
     }
@@ -71,19 +54,14 @@ class tst_PageLive : public QObject, QuietRoomGame {
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
-        boxWatch.setInterval(5);
-        connect(&boxWatch, &QTimer::timeout, this, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        boxWatch.start();
+        RejectMessageBoxes();
         QVERIFY(profile.isValid());
         const quint16 port = FreePort();
         QVERIFY(port != 0);
-        OpenGame("Name a pet.\r\nName a colour.\r\n",
-                 {{u"quorvel-page.ini"_s,
-                   "[Page]\r\nServe=True\r\nPort=" + QByteArray::number(port) +
-                       "\r\nShareOnNetwork=False\r\n"}});
+        OpenGame(
+            "Name a pet.\r\nName a colour.\r\n",
+            {{u"quorvel-page.ini"_s, "[Page]\r\nServe=True\r\nPort=" + QByteArray::number(port) +
+                                         "\r\nShareOnNetwork=False\r\n"}});
         QCOMPARE(page->Server().Port(), port);
         QCOMPARE(browser.Start(), QString());
         browser.chromium.SetViewport({1280, 800});
@@ -170,10 +148,7 @@ private slots:
         QVERIFY2(browser.TextHolds(u"!text.includes('waiting for Quorvel') && "
                                    "!text.includes('Bob')"_s),
                  qPrintable(browser.Text()));
-        auto* recover = window->findChild<QAction*>(u"mnuRecoverItem"_s);
-        QVERIFY(recover && recover->isEnabled());
-        recover->trigger();
-        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
+        RecoverGame();
 
         QVERIFY2(browser.Shows(kScoreboard), qPrintable(browser.Text()));
         // The refused attempts while the port was closed are the browser's

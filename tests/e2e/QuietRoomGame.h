@@ -4,8 +4,16 @@
 #include "support/LiveProgram.h"
 #include "support/TestFiles.h"
 
+#include "game/model/GameState.h"
+#include "ui/main/frmQuorvel.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,9 +48,36 @@ public:
         StartProgram();
     }
 
+    // Every message box the program opens is closed at once, as No.
+    void RejectMessageBoxes() {
+        boxWatch.setInterval(5);
+        QObject::connect(&boxWatch, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        boxWatch.start();
+    }
+
+    void Click(const char* name) {
+        auto* button = window->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(button && button->isEnabled(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // File > Recover in the program as it now runs.
+    void RecoverGame() {
+        auto* recover = window->findChild<QAction*>(QStringLiteral("mnuRecoverItem"));
+        QVERIFY(recover && recover->isEnabled());
+        recover->trigger();
+        QCOMPARE(state.gamePhase, quorvel::GamePhase::GameRunning);
+    }
+
     void CloseGame() {
         CloseProgram();
         room.reset();
         folder.reset();
     }
+
+private:
+    QTimer boxWatch;
 };

@@ -70,9 +70,9 @@ private slots:
             << QByteArray("text/css; charset=utf-8");
         QTest::newRow("the script") << QByteArray("/page.js") << QStringLiteral(":/page/page.js")
                                     << QByteArray("text/javascript; charset=utf-8");
-        QTest::newRow("the program's icon") << QByteArray("/favicon.ico")
-                                            << QStringLiteral(":/page/favicon.png")
-                                            << QByteArray("image/png");
+        QTest::newRow("the program's icon")
+            << QByteArray("/favicon.ico") << QStringLiteral(":/page/favicon.png")
+            << QByteArray("image/png");
     }
     void servesItsFiles() {
         QFETCH(QByteArray, path);
