@@ -1,12 +1,9 @@
-#include "PageTestServer.h"
-#include "support/HeadlessChromium.h"
+#include "PageInBrowser.h"
+#include "pageserver/PageServer.h"
 
-#include <QDir>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,70 +55,38 @@ QJsonObject HostileGame() {
     return parts;
 }
 
-QString Quoted(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
-        .chopped(1)
-        .mid(1);
-}
-
-QString ScreenshotFolder() {
-    const QString folder = QString::fromUtf8(QUORVEL_SCREENSHOTS);
-    QDir().mkpath(folder);
-    return folder;
-}
-
-// Records what the page's Content-Security-Policy refused.
-const QString violationListener = uR"(
-    window.violations = [];
-    document.addEventListener("securitypolicyviolation",
-        (event) => window.violations.push(event.violatedDirective + " " + event.blockedURI));)"_s;
-
 } // namespace
 
 class PageBrowserTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-    PageTestServer server;
-    HeadlessChromium chromium{folder.filePath(u"profile"_s)};
+    quorvel::PageServer server;
+    QByteArray snapshot;
+    PageInBrowser browser{folder.filePath(u"profile"_s)};
+    HeadlessChromium& chromium = browser.chromium;
 
-    // The visible text, one line per line of text (a paragraph's margin
-    // shows as no blank line).
-    QString Text() {
-        static const QRegularExpression blankLines(u"\n\n+"_s);
-        return chromium.Evaluate(u"document.body.innerText"_s)
-            .toString()
-            .replace(blankLines, u"\n"_s);
-    }
-    bool Shows(const QString& text) {
-        return chromium.WaitUntil(u"document.body.innerText.includes("_s + Quoted(text) + u")"_s);
-    }
+    QString Text() { return browser.Text(); }
+    bool Shows(const QString& text) { return browser.Shows(text); }
     void Open(const QString& address, const QJsonObject& parts) {
-        server.SetSnapshot(Message(u"snapshot"_s, parts));
-        QCOMPARE(chromium.Navigate(server.Address(address)), QString());
-        QVERIFY2(chromium.WaitUntil(u"!document.body.classList.contains('waiting')"_s),
-                 "the page did not connect");
+        snapshot = Message(u"snapshot"_s, parts);
+        QCOMPARE(browser.Open(QUrl(server.PageAddress()).resolved(QUrl(address))), QString());
     }
+    // On a free port at first, then on the same port again: as when the
+    // program starts again.
+    void Serve(quint16 port = 0) { QCOMPARE(server.Start({port, false}), QString()); }
 
 private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
-        QVERIFY(server.Listen());
-        QCOMPARE(chromium.Start(), QString());
-        chromium.AddScriptOnLoad(violationListener);
+        server.SetSnapshot([this] { return snapshot; });
+        Serve();
+        QCOMPARE(browser.Start(), QString());
     }
 
     void cleanup() {
-        const QStringList exceptions = chromium.exceptions;
-        const QStringList dialogs = chromium.dialogs;
-        // The browser asks for an icon the page does not have; nothing else may fail.
-        const QStringList consoleErrors =
-            chromium.consoleErrors.filter(QRegularExpression(u"^(?!.*/favicon\\.ico$)"_s));
-        chromium.Forget();
-        QCOMPARE(exceptions, QStringList());
-        QCOMPARE(dialogs, QStringList());
-        QVERIFY2(consoleErrors.isEmpty(), qPrintable(consoleErrors.join(u'\n')));
-        QCOMPARE(chromium.Evaluate(u"JSON.stringify(window.violations)"_s).toString(), u"[]"_s);
+        const QString failures = browser.Failures();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
     }
 
     void cleanupTestCase() { chromium.Stop(); }
@@ -143,7 +108,7 @@ private slots:
         QCOMPARE(chromium.Evaluate(u"document.querySelector('[aria-live=polite]')"
                                    ".contains(document.getElementById('scoreboard-rows'))"_s),
                  QJsonValue(true));
-        WriteScreenshot(u"page.png"_s);
+        QVERIFY(browser.KeepScreenshot(u"page.png"_s));
     }
 
     // Each change on top of the game under way; its game part names the row,
@@ -258,20 +223,20 @@ private slots:
         QCOMPARE(chromium.Evaluate(u"window.inlineRan === undefined"_s), QJsonValue(true));
         QVERIFY(
             chromium.Evaluate(u"window.violations[0]"_s).toString().startsWith(u"script-src"_s));
-        chromium.Evaluate(u"window.violations = []"_s);
-        chromium.consoleErrors.clear();
+        browser.Failures();
     }
 
     void reconnectsAfterTheProgramRestarts() {
         Open(u"/"_s, GameUnderWay());
         QVERIFY(Shows(u"Name a fruit"_s));
 
-        server.Close();
+        const quint16 port = server.Port();
+        server.Stop();
         QVERIFY(Shows(u"waiting for Quorvel"_s));
         QJsonObject recovered = GameUnderWay();
         recovered[u"question"_s] = QJsonObject{{u"number"_s, 7}, {u"text"_s, u"Name a bird"_s}};
-        server.SetSnapshot(Message(u"snapshot"_s, recovered));
-        QVERIFY(server.Listen());
+        snapshot = Message(u"snapshot"_s, recovered);
+        Serve(port);
 
         QVERIFY2(Shows(u"Name a bird"_s), qPrintable(Text()));
         QVERIFY(!Text().contains(u"waiting for Quorvel"_s));
@@ -323,7 +288,8 @@ private slots:
         QVERIFY(
             chromium.Evaluate(u"parseFloat(getComputedStyle(document.documentElement).fontSize)"_s)
                 .toDouble() >= smallestType);
-        WriteScreenshot(u"page-"_s + QString::fromUtf8(QTest::currentDataTag()) + u".png"_s);
+        QVERIFY(browser.KeepScreenshot(u"page-"_s + QString::fromUtf8(QTest::currentDataTag()) +
+                                       u".png"_s));
     }
 
     void overlayIsTransparent() {
@@ -337,18 +303,8 @@ private slots:
             "points": [{"name": "Ann", "points": 4}]}})")[u"tally"_s];
         Open(u"/overlay"_s, game);
         QVERIFY(Shows(u"Name a fruit"_s));
-        for (const QString& element : {u"documentElement"_s, u"body"_s})
-            QCOMPARE(
-                chromium
-                    .Evaluate(u"getComputedStyle(document."_s + element + u").backgroundColor"_s)
-                    .toString(),
-                u"rgba(0, 0, 0, 0)"_s);
-        const QByteArray png = chromium.ScreenshotPng();
-        const QImage shot = QImage::fromData(png, "PNG");
-        QCOMPARE(shot.size(), QSize(1920, 1080));
-        QCOMPARE(qAlpha(shot.pixel(960, 300)), 0);   // between the panels
-        QVERIFY(qAlpha(shot.pixel(1600, 60)) > 128); // inside the scoreboard
-        WriteScreenshot(u"overlay.png"_s, png);
+        const QString wrong = browser.CheckTransparentOverlay(u"overlay.png"_s);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void overlayPanelsChosenInTheAddress_data() {
@@ -384,16 +340,6 @@ private slots:
         Open(u"/overlay?panels=scoreboard"_s, game);
         QVERIFY(Shows(u"Player 10"_s));
         QVERIFY(!Text().contains(u"Player 11"_s));
-    }
-
-private:
-    void WriteScreenshot(const QString& name, QByteArray png = {}) {
-        if (png.isEmpty())
-            png = chromium.ScreenshotPng();
-        QVERIFY(!QImage::fromData(png, "PNG").isNull());
-        QFile file(QDir(ScreenshotFolder()).filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(png), png.size());
     }
 };
 

@@ -4,15 +4,10 @@
 #include "game/model/GameState.h"
 #include "ui/main/frmQuorvel.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QJsonObject>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace quorvel;
 using namespace Qt::Literals::StringLiterals;
@@ -61,14 +56,6 @@ Q_DECLARE_METATYPE(QList<Sent>)
 class tst_E2eHostile : public QObject, QuietRoomGame {
     Q_OBJECT
 
-    QTimer boxWatch;
-
-    void Click(const char* name) {
-        auto* button = window->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button && button->isEnabled(), name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     void Send(const Sent& sent) {
         QJsonObject say{
             {u"command"_s, u"say"_s}, {u"speaker"_s, sent.speaker}, {u"text"_s, sent.text}};
@@ -104,24 +91,10 @@ class tst_E2eHostile : public QObject, QuietRoomGame {
         QCOMPARE(lines.count(kHost + u": "_s + kHeader), 1);
     }
 
-    void Recover() {
-        CloseProgram();
-        OpenProgram();
-        auto* recover = window->findChild<QAction*>(u"mnuRecoverItem"_s);
-        QVERIFY(recover && recover->isEnabled());
-        recover->trigger();
-        QCOMPARE(state.gamePhase, GamePhase::GameRunning);
-    }
-
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
-        boxWatch.setInterval(5);
-        connect(&boxWatch, &QTimer::timeout, this, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        boxWatch.start();
+        RejectMessageBoxes();
     }
 
     void init() { OpenGame("Name a pet.\r\nName a colour.\r\n"); }
@@ -200,7 +173,9 @@ private slots:
         for (const QString& entry : kept)
             QVERIFY(log.contains(entry.section(u'=', 0, -2)));
 
-        Recover();
+        CloseProgram();
+        OpenProgram();
+        RecoverGame();
         QCOMPARE(Scores(state), scored);
         CheckPosted();
     }

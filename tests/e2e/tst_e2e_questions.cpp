@@ -22,12 +22,6 @@ const QString kQuestion = u"Caf\u00E9 au lait \u2013 or \u201Ctea\u201D?"_s;
 class tst_E2eQuestions : public QObject, QuietRoomGame {
     Q_OBJECT
 
-    void Click(const char* name) {
-        auto* button = window->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button && button->isEnabled(), name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     // The room's lines of the host from the welcome line to the Ask block.
     QStringList LoadStartAndAsk(const QByteArray& questions) {
         OpenGame(questions);

@@ -58,18 +58,21 @@ private slots:
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QByteArray>("type");
         QTest::newRow("the page") << QByteArray("/") << QStringLiteral(":/page/index.html")
-                                  << QByteArray("text/html");
+                                  << QByteArray("text/html; charset=utf-8");
         QTest::newRow("the overlay with its panels")
             << QByteArray("/overlay?panels=scoreboard,tally")
-            << QStringLiteral(":/page/overlay.html") << QByteArray("text/html");
+            << QStringLiteral(":/page/overlay.html") << QByteArray("text/html; charset=utf-8");
         QTest::newRow("the page's style")
             << QByteArray("/page.css") << QStringLiteral(":/page/page.css")
-            << QByteArray("text/css");
+            << QByteArray("text/css; charset=utf-8");
         QTest::newRow("the overlay's style")
             << QByteArray("/overlay.css") << QStringLiteral(":/page/overlay.css")
-            << QByteArray("text/css");
+            << QByteArray("text/css; charset=utf-8");
         QTest::newRow("the script") << QByteArray("/page.js") << QStringLiteral(":/page/page.js")
-                                    << QByteArray("text/javascript");
+                                    << QByteArray("text/javascript; charset=utf-8");
+        QTest::newRow("the program's icon")
+            << QByteArray("/favicon.ico") << QStringLiteral(":/page/favicon.png")
+            << QByteArray("image/png");
     }
     void servesItsFiles() {
         QFETCH(QByteArray, path);
@@ -84,7 +87,7 @@ private slots:
         QFile file(resource);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(reply->readAll(), file.readAll());
-        QCOMPARE(reply->rawHeader("Content-Type"), type + "; charset=utf-8");
+        QCOMPARE(reply->rawHeader("Content-Type"), type);
         QCOMPARE(reply->rawHeader("Content-Security-Policy"), kPolicy);
         QCOMPARE(reply->rawHeader("X-Content-Type-Options"), QByteArray("nosniff"));
         QCOMPARE(reply->rawHeader("Referrer-Policy"), QByteArray("no-referrer"));
