@@ -3,6 +3,7 @@
 #include "page/GamePart.h"
 #include "page/PageFeed.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -424,6 +425,40 @@ private slots:
             told << answer[u"text"_s].toString() + u" - "_s +
                         QString::number(answer[u"count"_s].toInt());
         QCOMPARE(told, room.posted.mid(first + 1, end - first - 1));
+    }
+
+    // The room, the game log and the scores are the same whether the page
+    // follows the game or not.
+    void thePageChangesNothingTheGameWrites() {
+        struct Evening {
+            QStringList posted;
+            QByteArray log;
+            QStringList scores;
+        };
+        const auto play = [this] {
+            PlayTo(StepNamed("back to the game"));
+            Evening evening{room.posted, {}, {}};
+            QFile log(state.logFilePath);
+            // Each evening runs in a folder of its own, which the log names.
+            if (log.open(QIODevice::ReadOnly))
+                evening.log = log.readAll().replace(folder->path().toUtf8(), "FOLDER");
+            for (int player = 1; player <= state.playerCount; ++player)
+                evening.scores << state.players[player].name + u' ' +
+                                      QString::number(state.players[player].score);
+            return evening;
+        };
+        const Evening followed = play();
+        cleanup();
+        state = GameState{};
+        view = RecordingView{};
+        room = FakeRoomLibrary{};
+        chance = SequenceRandom{};
+        BuildLoaded(room, view);
+        const Evening alone = play();
+        QVERIFY(!followed.log.isEmpty());
+        QCOMPARE(followed.posted, alone.posted);
+        QCOMPARE(followed.log, alone.log);
+        QCOMPARE(followed.scores, alone.scores);
     }
 
     // The pages learn the results with the room: once its last result line
