@@ -9,6 +9,8 @@
 #include "leaguesync/HistorySharing.h"
 #include "leaguesync/LeagueSync.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,17 @@ QStringList Keys(const QList<FakeLeague::Put>& puts) {
         keys << put.login + u'|' + put.key.startLine;
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+// Whether the sender's thread runs, by its name among the process's threads.
+bool LeagueThreadRuns() {
+    for (const QString& task :
+         QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(u"/proc/self/task/%1/comm"_s.arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "quorvel-league")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -232,7 +245,8 @@ private slots:
     }
 
     // With the league's settings not set, nothing of the league is written
-    // and no game goes to the server, whether it was set before or never.
+    // and no game goes to the server, whether it was set before or never;
+    // never set, no thread is started until the league is read.
     void notSetWritesNothing_data() {
         QTest::addColumn<bool>("setBefore");
         QTest::newRow("never set") << false;
@@ -253,6 +267,7 @@ private slots:
         CountDown(2, 2);
         sync->SendEarlierGames();
         QVERIFY(history->RecordFinish(Game(1), Question(1).players, {}, {}));
+        QCOMPARE(LeagueThreadRuns(), setBefore);
         QSignalSpy read(sync.get(), &LeagueSync::PlayersRead);
         sync->ReadPlayers({});
         QVERIFY(read.wait());
