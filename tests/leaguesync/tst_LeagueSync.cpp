@@ -1,6 +1,7 @@
 #include "FakeLeague.h"
 
 #include "support/HistoryFiles.h"
+#include "support/LeagueThread.h"
 
 #include "history/GameExport.h"
 #include "history/History.h"
@@ -9,8 +10,6 @@
 #include "leaguesync/HistorySharing.h"
 #include "leaguesync/LeagueSync.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,17 +46,6 @@ QStringList Keys(const QList<FakeLeague::Put>& puts) {
         keys << put.login + u'|' + put.key.startLine;
     std::sort(keys.begin(), keys.end());
     return keys;
-}
-
-// Whether the sender's thread runs, by its name among the process's threads.
-bool LeagueThreadRuns() {
-    for (const QString& task :
-         QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(u"/proc/self/task/%1/comm"_s.arg(task));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "quorvel-league")
-            return true;
-    }
-    return false;
 }
 
 } // namespace
