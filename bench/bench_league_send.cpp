@@ -3,12 +3,17 @@
 // answers), the longest gap of a 1 ms timer on the main thread while
 // Count Downs are written and the sender tries, fails and pauses: it must
 // stay under 5 ms. Then a Count Down's send, from the local commit to the
-// target's commit, one at a time. Exits with status 1 when a target is
-// missed.
+// league server's commit, one at a time, on a throwaway cluster of
+// pg_virtualenv's. Exits with status 1 when a target is missed.
 
 #include "Timing.h"
+#include "support/PgCluster.h"
+
 #include "history/History.h"
+#include "league/LeagueKeeper.h"
+#include "league/LeagueSchema.h"
 #include "leaguesync/HistorySharing.h"
+#include "leaguesync/LeagueServerTarget.h"
 #include "leaguesync/LeagueSync.h"
 
 #include <QCoreApplication>
@@ -19,8 +24,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <libpq-fe.h>
 
 #include <cstdio>
 #include <memory>
@@ -51,60 +54,39 @@ QuestionRecord Question(int number) {
     return question;
 }
 
-// The connection part of the league server's target: libpq on the sender's
-// thread, which waits out the connect timeout there.
-class ConnectOnlyTarget final : public LeagueTarget {
-public:
-    QString Open(const LeagueConnection& connection) override {
-        const QByteArray host = connection.settings.server.toUtf8();
-        const QByteArray port = QByteArray::number(connection.settings.port);
-        const QByteArray user = connection.settings.user.toUtf8();
-        const QByteArray password = connection.password.toUtf8();
-        const char* keys[] = {"host",    "port", "user", "password", "dbname", "connect_timeout",
-                              "sslmode", nullptr};
-        const char* values[] = {host.constData(), port.constData(),
-                                user.constData(), password.constData(),
-                                "league",         "2",
-                                "disable",        nullptr};
-        PGconn* conn = PQconnectdbParams(keys, values, 0);
-        const QString reason = PQstatus(conn) == CONNECTION_OK
-                                   ? QString()
-                                   : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
-        return reason.isEmpty() ? u"connected, but this benchmark sends nothing"_s : reason;
-    }
-    QString PutGame(const SharedGame&) override { return u"not reached"_s; }
-    HistoryRead<QList<PlayerStanding>> Players(const GameFilter&) override {
-        return {std::nullopt, u"not reached"_s};
-    }
-    HistoryRead<QList<GameSummary>> Games(const GameFilter&) override {
-        return {std::nullopt, u"not reached"_s};
-    }
-    bool Answered() const override { return false; }
-};
-
-// When each game reached the target, on one clock with the main thread's.
+// The league server's target, telling when each game's send came back
+// committed, on one clock with the main thread's.
 class ClockedTarget final : public LeagueTarget {
 public:
     struct Arrivals {
         QElapsedTimer clock;
         QMutex mutex;
         QList<qint64> at; // ns on the clock
+        QString failure;
     };
     explicit ClockedTarget(std::shared_ptr<Arrivals> into) : arrivals(std::move(into)) {}
 
-    QString Open(const LeagueConnection&) override { return {}; }
-    QString PutGame(const SharedGame&) override {
+    QString Open(const LeagueConnection& connection) override { return server.Open(connection); }
+    QString PutGame(const SharedGame& game) override {
+        const QString reason = server.PutGame(game);
         QMutexLocker lock(&arrivals->mutex);
-        arrivals->at << arrivals->clock.nsecsElapsed();
-        return {};
+        if (reason.isEmpty())
+            arrivals->at << arrivals->clock.nsecsElapsed();
+        else
+            arrivals->failure = reason;
+        return reason;
     }
-    HistoryRead<QList<PlayerStanding>> Players(const GameFilter&) override { return {{}, {}}; }
-    HistoryRead<QList<GameSummary>> Games(const GameFilter&) override { return {{}, {}}; }
-    bool Answered() const override { return true; }
+    HistoryRead<QList<PlayerStanding>> Players(const GameFilter& filter) override {
+        return server.Players(filter);
+    }
+    HistoryRead<QList<GameSummary>> Games(const GameFilter& filter) override {
+        return server.Games(filter);
+    }
+    bool Answered() const override { return server.Answered(); }
 
 private:
     std::shared_ptr<Arrivals> arrivals;
+    LeagueServerTarget server;
 };
 
 const char* KindName(LeagueState::Kind kind) {
@@ -144,8 +126,7 @@ Gaps GapsWhileUnreachable(const QString& file, int seconds, bool withLeague) {
     if (!silent.listen(QHostAddress::LocalHost, 0))
         return {};
     History history(file, {}, [] { return kEvening; });
-    LeagueSync sync(history.Path(),
-                    LeagueSyncOptions{[] { return std::make_unique<ConnectOnlyTarget>(); }});
+    LeagueSync sync(history.Path());
     ShareHistoryWithLeague(history, sync);
     if (withLeague)
         sync.Configure(ConnectionTo(silent.serverPort()));
@@ -189,11 +170,29 @@ Gaps GapsWhileUnreachable(const QString& file, int seconds, bool withLeague) {
     return {double(longest) / 1e6, double(outsideWrites) / 1e6, longestWrite};
 }
 
-// A Count Down's send: from the local commit to the target's commit, each
-// waited for before the next. The target here is in the process, so this
-// is the sender's own share; the league server's target and a cluster of
-// pg_virtualenv's take its place once the server side is in the tree.
-double MedianSend(const QString& folder) {
+// A host of a new league on the cluster, as quorvel-league add-host makes it.
+std::optional<LeagueConnection> NewLeague() {
+    const QString database = pgtest::NewDatabase();
+    PgConnection admin;
+    if (const QString why = pgtest::ConnectAdmin(admin, database); !why.isEmpty()) {
+        std::printf("the cluster: %s\n", qPrintable(why));
+        return std::nullopt;
+    }
+    QString why = InitLeague(admin, LatestLeagueVersion()).failure;
+    if (why.isEmpty())
+        why = AddHost(admin, u"host1"_s, u"secret"_s);
+    if (!why.isEmpty()) {
+        std::printf("the league: %s\n", qPrintable(why));
+        return std::nullopt;
+    }
+    LeagueConnection host = pgtest::HostLogin(database, u"host1"_s, u"secret"_s);
+    host.settings.send = true;
+    return host;
+}
+
+// A Count Down's send: from the local commit to the league server's commit,
+// each waited for before the next.
+double MedianSend(const QString& folder, const LeagueConnection& league) {
     auto arrivals = std::make_shared<ClockedTarget::Arrivals>();
     arrivals->clock.start();
     History history(folder + u"/send.sqlite"_s, {}, [] { return kEvening; });
@@ -201,7 +200,7 @@ double MedianSend(const QString& folder) {
                         return std::make_unique<ClockedTarget>(arrivals);
                     }});
     ShareHistoryWithLeague(history, sync);
-    sync.Configure(ConnectionTo(5432));
+    sync.Configure(league);
     QList<double> times;
     for (int number = 1; number <= kSends; ++number) {
         history.RecordQuestion(Header(), Question(number), {});
@@ -215,8 +214,10 @@ double MedianSend(const QString& folder) {
                 times << double(arrivals->at[number - 1] - committed) / 1e6;
                 break;
             }
-            if (deadline.elapsed() > 5000)
+            if (deadline.elapsed() > 5000) {
+                std::printf("no send came back: %s\n", qPrintable(arrivals->failure));
                 return -1;
+            }
         }
     }
     return Median(times);
@@ -226,6 +227,8 @@ double MedianSend(const QString& folder) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet(pgtest::kInCluster))
+        return pgtest::RunInCluster(app.arguments());
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 6;
     QTemporaryDir folder;
     Gaps gaps;
@@ -242,9 +245,10 @@ int main(int argc, char** argv) {
     std::printf("longest gap outside the game's own writes while unreachable: %.2f ms"
                 " (target under %.1f ms)\n",
                 gaps.outsideWrites, kGapTarget);
-    const double send = MedianSend(folder.path());
-    std::printf("a Count Down's send, median of %d, in-process target: %.2f ms "
-                "(target under %.1f ms against the server)\n",
+    const std::optional<LeagueConnection> league = NewLeague();
+    const double send = league ? MedianSend(folder.path(), *league) : -1;
+    std::printf("a Count Down's send to the league server, median of %d: %.2f ms "
+                "(target under %.1f ms)\n",
                 kSends, send, kSendTarget);
     const bool met = gaps.outsideWrites >= 0 && gaps.outsideWrites < kGapTarget && send >= 0 &&
                      send < kSendTarget;

@@ -6,7 +6,6 @@
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "game/rules/Clock.h"
-#include "history/History.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
 #include "macros/MacroButtons.h"
@@ -74,7 +73,7 @@ int Run(quorvel::ConnectChoice noClient) {
     window.Attach(game);
     quorvel::HistoryWiring history(window, game, programFolder, clock);
     quorvel::PageWiring page(window, game, history, programFolder, clock);
-    quorvel::SyncedLeague league(quorvel::HistoryFilePath(programFolder));
+    quorvel::SyncedLeague league(history.Records());
     quorvel::LeagueWiring leagueWiring(window, history, league, passwords, programFolder);
     quorvel::MacroButtons macroButtons(state, game, window);
     window.AttachMacros(macroButtons);

@@ -41,25 +41,35 @@ LeagueServer::LeagueServer() = default;
 LeagueServer::~LeagueServer() = default;
 
 QString LeagueServer::Open(const LeagueConnection& given) {
+    Close();
     auto opened = std::make_unique<PgConnection>();
-    if (const QString why = opened->Connect(KeywordsOf(given)); !why.isEmpty())
+    if (const QString why = opened->Connect(KeywordsOf(given)); !why.isEmpty()) {
+        refusedOpen = opened->AskedForPassword();
         return why;
+    }
     QString why;
     const std::optional<int> version = LeagueVersion(*opened, why);
+    refusedOpen = opened->Connected();
     if (!version)
         return why;
     if (why = VersionRefusal(*version); !why.isEmpty())
         return why;
+    refusedOpen = false;
     connection = std::move(opened);
     return {};
 }
 
 void LeagueServer::Close() {
     connection.reset();
+    refusedOpen = false;
 }
 
 bool LeagueServer::Connected() const {
     return connection && connection->Connected();
+}
+
+bool LeagueServer::Answered() const {
+    return refusedOpen || Connected();
 }
 
 QString LeagueServer::Login() const {

@@ -31,6 +31,10 @@ public:
     // False once the connection is lost: a failed call was then no refusal
     // of the server's, and may be tried again after a new Open.
     bool Connected() const;
+    // After a failed call: whether the server answered it (a wrong password,
+    // a league of another version, a statement refused) rather than not
+    // being reached.
+    bool Answered() const;
     // The host's login as the server knows it (current_user).
     QString Login() const;
 
@@ -47,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<PgConnection> connection;
+    bool refusedOpen = false;
 };
 
 } // namespace quorvel

@@ -83,6 +83,7 @@ QString PgConnection::Connect(const QList<std::pair<QString, QString>>& keywords
     connection = PQconnectdbParams(nameList.constData(), valueList.constData(), 1);
     if (!connection)
         return u"out of memory"_s;
+    askedForPassword = PQconnectionUsedPassword(connection) != 0;
     if (PQstatus(connection) == CONNECTION_OK) {
         PQsetClientEncoding(connection, "UTF8");
         // The server's notices ("already exists, skipping") are no news to

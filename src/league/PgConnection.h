@@ -53,6 +53,9 @@ public:
     // may be a whole connection string. Empty, or libpq's reason.
     QString Connect(const QList<std::pair<QString, QString>>& keywords);
     bool Connected() const;
+    // Whether the server asked the last Connect for its password: it was
+    // reached, and a failure was its refusal.
+    bool AskedForPassword() const { return askedForPassword; }
 
     PgRows Run(const QString& sql, const PgValues& values = {});
     // Runs work in one transaction, committed when it returns empty; tried
@@ -70,6 +73,7 @@ public:
 
 private:
     pg_conn* connection = nullptr;
+    bool askedForPassword = false;
     QString lastState; // of the last statement run
 };
 

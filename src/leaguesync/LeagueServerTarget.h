@@ -16,8 +16,6 @@ public:
     HistoryRead<QList<GameSummary>> Games(const GameFilter& filter) override {
         return server.Games(filter);
     }
-    // The server answered when it asked for the password (PQconnectionUsedPassword)
-    // or the connection stands (PQstatus is CONNECTION_OK).
     bool Answered() const override { return server.Answered(); }
 
 private:

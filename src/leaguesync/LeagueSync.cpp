@@ -22,12 +22,16 @@ LeagueSync::LeagueSync(QString historyPath, LeagueSyncOptions options, QObject* 
     connect(worker, &LeagueWorker::ConnectionTested, this, &LeagueSync::ConnectionTested);
     connect(worker, &LeagueWorker::PlayersRead, this, &LeagueSync::PlayersRead);
     connect(worker, &LeagueWorker::GamesRead, this, &LeagueSync::GamesRead);
-    thread->start();
 }
 
 // A send under way is not waited for beyond the grace: the thread ends on
 // its own once the server lets go, without writing, and deletes itself.
+// The worker of a thread never started goes here.
 LeagueSync::~LeagueSync() {
+    if (!thread->isRunning() && !thread->isFinished()) {
+        delete worker;
+        return;
+    }
     thread->requestInterruption();
     thread->quit();
     if (thread->wait(QDeadlineTimer(stopGrace)))
@@ -39,13 +43,18 @@ LeagueSync::~LeagueSync() {
         delete cut;
 }
 
+// The thread starts with the first call that needs the league, so that a
+// program with no league set runs none.
 template <typename Work> void LeagueSync::OnWorker(Work work) {
+    if (!thread->isRunning())
+        thread->start();
     QMetaObject::invokeMethod(
         worker, [worker = worker, work] { work(*worker); }, Qt::QueuedConnection);
 }
 
 void LeagueSync::Configure(const LeagueConnection& connection) {
-    OnWorker([connection](LeagueWorker& w) { w.Configure(connection); });
+    if (connection.settings.Set() || thread->isRunning())
+        OnWorker([connection](LeagueWorker& w) { w.Configure(connection); });
     if (connection.settings.Set() == sending)
         return;
     sending = connection.settings.Set();
@@ -53,7 +62,8 @@ void LeagueSync::Configure(const LeagueConnection& connection) {
 }
 
 void LeagueSync::SendEarlierGames() {
-    OnWorker([](LeagueWorker& w) { w.QueueEarlierGames(); });
+    if (sending)
+        OnWorker([](LeagueWorker& w) { w.QueueEarlierGames(); });
 }
 
 void LeagueSync::TestConnection(const LeagueConnection& connection) {

@@ -2,6 +2,7 @@
 #include "RoomTranscript.h"
 #include "Scoreboard.h"
 #include "platform/RoomProcess.h"
+#include "support/LeagueThread.h"
 #include "support/LiveProgram.h"
 #include "support/SqlRows.h"
 #include "support/TestFiles.h"
@@ -391,12 +392,15 @@ class tst_E2eGame : public QObject, LiveProgram {
 
     // The history holds the game as the room played it: each question with
     // its tally, the totals after the tie-breaks, the places with their
-    // prizes and both raffles.
+    // prizes and both raffles; with no league set, nothing for one and no
+    // sender started.
     void CheckHistory(const QStringList& prizes, const QStringList& raffleWinners) {
         const QString path = folder->filePath(QStringLiteral("history.sqlite"));
         const auto rows = [&path](const char* sql) {
             return QueryRows(path, QString::fromLatin1(sql));
         };
+        QCOMPARE(rows("SELECT count(*) FROM league_outbox"), QStringList{QStringLiteral("0")});
+        QVERIFY(!LeagueThreadRuns());
         QCOMPARE(rows("SELECT start_line, question_file, host, finished FROM games"),
                  QStringList{QStringLiteral("3:07pm, Tuesday, March 2, 2004|") + QuestionFile() +
                              u'|' + kHost + QStringLiteral("|1")});

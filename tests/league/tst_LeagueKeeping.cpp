@@ -1,5 +1,5 @@
 #include "LeagueGames.h"
-#include "support/PgCluster.h"
+#include "support/LeagueToolRun.h"
 
 #include "league/LeagueKeeper.h"
 #include "league/LeagueSchema.h"
@@ -13,29 +13,7 @@ using namespace quorvel;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The real quorvel-league, on the test's database as the superuser.
-ToolRun Tool(const QString& database, const QStringList& arguments, const QString& password = {}) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"PGDATABASE"_s, database);
-    environment.remove(QString::fromLatin1(kLeaguePasswordVariable));
-    if (!password.isEmpty())
-        environment.insert(QString::fromLatin1(kLeaguePasswordVariable), password);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(QUORVEL_LEAGUE_BINARY), arguments);
-    if (!tool.waitForFinished(60000))
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
-}
-
-QString PrintedPassword(const ToolRun& run) {
+QString PrintedPassword(const pgtest::ToolRun& run) {
     return QRegularExpression(u"Password \\(shown this once\\): (\\S+)"_s)
         .match(run.out)
         .captured(1);
@@ -61,11 +39,11 @@ private slots:
     }
 
     void initMakesTheLeagueFromNothingAndTwiceIsHarmless() {
-        const ToolRun first = Tool(database, {u"init"_s});
+        const pgtest::ToolRun first = pgtest::Tool(database, {u"init"_s});
         QCOMPARE(first.status, 0);
         QVERIFY2(first.out.contains(u"from version 0 to %1"_s.arg(LatestLeagueVersion())),
                  qPrintable(first.out + first.err));
-        const ToolRun again = Tool(database, {u"init"_s});
+        const pgtest::ToolRun again = pgtest::Tool(database, {u"init"_s});
         QCOMPARE(again.status, 0);
         QVERIFY2(again.out.contains(u"up to date"_s), qPrintable(again.out));
         QCOMPARE(again.err, QString());
@@ -89,7 +67,7 @@ private slots:
         QCOMPARE(
             PutLeagueGame(admin, leaguetest::GameOf(u"8:00pm"_s, {{u"Ann"_s, 9.5}, {u"Bo"_s, 3}})),
             QString());
-        const ToolRun run = Tool(database, {u"init"_s});
+        const pgtest::ToolRun run = pgtest::Tool(database, {u"init"_s});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains(u"from version 1 to %1"_s.arg(LatestLeagueVersion())),
                  qPrintable(run.out + run.err));
@@ -99,12 +77,13 @@ private slots:
     }
 
     void hostsComeAndGoThroughTheCommand() {
-        QCOMPARE(Tool(database, {u"init"_s}).status, 0);
-        const ToolRun ann = Tool(database, {u"add-host"_s, u"ann"_s});
+        QCOMPARE(pgtest::Tool(database, {u"init"_s}).status, 0);
+        const pgtest::ToolRun ann = pgtest::Tool(database, {u"add-host"_s, u"ann"_s});
         QCOMPARE(ann.status, 0);
         const QString password = PrintedPassword(ann);
         QVERIFY2(password.size() >= 20, qPrintable(ann.out));
-        const ToolRun bo = Tool(database, {u"add-host"_s, u"Bo-2"_s}, u"given secret"_s);
+        const pgtest::ToolRun bo =
+            pgtest::Tool(database, {u"add-host"_s, u"Bo-2"_s}, u"given secret"_s);
         QCOMPARE(bo.status, 0);
         QVERIFY(!bo.out.contains(u"given secret"_s));
 
@@ -117,10 +96,10 @@ private slots:
         QCOMPARE(boServer.Login(), u"Bo-2"_s);
         boServer.Close();
 
-        const ToolRun removed = Tool(database, {u"remove-host"_s, u"ann"_s});
+        const pgtest::ToolRun removed = pgtest::Tool(database, {u"remove-host"_s, u"ann"_s});
         QCOMPARE(removed.status, 0);
         QVERIFY(!annServer.Open(pgtest::HostLogin(database, u"ann"_s, password)).isEmpty());
-        const ToolRun status = Tool(database, {u"status"_s});
+        const pgtest::ToolRun status = pgtest::Tool(database, {u"status"_s});
         QCOMPARE(status.status, 0);
         QVERIFY2(status.out.contains(u"Schema version %1"_s.arg(LatestLeagueVersion())),
                  qPrintable(status.out));
@@ -154,15 +133,15 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, says);
-        QCOMPARE(Tool(database, {u"init"_s}).status, 0);
-        const ToolRun run = Tool(database, arguments);
+        QCOMPARE(pgtest::Tool(database, {u"init"_s}).status, 0);
+        const pgtest::ToolRun run = pgtest::Tool(database, arguments);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
         QCOMPARE(Scalar(u"SELECT to_regclass('league.games') IS NOT NULL"_s), u"t"_s);
     }
 
     void helpIsShown() {
-        const ToolRun run = Tool(database, {u"--help"_s});
+        const pgtest::ToolRun run = pgtest::Tool(database, {u"--help"_s});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(u"add-host NAME"_s));
     }

@@ -1,6 +1,7 @@
 #include "FakeLeague.h"
 
 #include "support/HistoryFiles.h"
+#include "support/LeagueThread.h"
 
 #include "history/GameExport.h"
 #include "history/History.h"
@@ -232,7 +233,8 @@ private slots:
     }
 
     // With the league's settings not set, nothing of the league is written
-    // and no game goes to the server, whether it was set before or never.
+    // and no game goes to the server, whether it was set before or never;
+    // never set, no thread is started until the league is read.
     void notSetWritesNothing_data() {
         QTest::addColumn<bool>("setBefore");
         QTest::newRow("never set") << false;
@@ -253,6 +255,7 @@ private slots:
         CountDown(2, 2);
         sync->SendEarlierGames();
         QVERIFY(history->RecordFinish(Game(1), Question(1).players, {}, {}));
+        QCOMPARE(LeagueThreadRuns(), setBefore);
         QSignalSpy read(sync.get(), &LeagueSync::PlayersRead);
         sync->ReadPlayers({});
         QVERIFY(read.wait());

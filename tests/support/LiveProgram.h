@@ -2,11 +2,14 @@
 
 #include "support/FastTicker.h"
 #include "support/FixedClock.h"
+#include "support/MemoryPasswords.h"
 
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
 #include "link/WApi.h"
 #include "link/WadapiLibrary.h"
+#include "ui/league/LeagueWiring.h"
+#include "ui/league/SyncedLeague.h"
 #include "ui/main/frmQuorvel.h"
 #include "ui/page/PageWiring.h"
 #include "ui/standings/HistoryWiring.h"
@@ -18,8 +21,9 @@
 
 // The real program over the chat client that WADAPI_SOCKET names: the
 // plug-in library, the link, the main window, the game, its history and the
-// players' page (served as the folder's quorvel-page.ini says) in a program
-// folder, with fast timers and a fixed clock. Test classes derive from it.
+// players' page (served as the folder's quorvel-page.ini says) and the
+// league (sent as the folder's quorvel-league.ini says) in a program folder,
+// with fast timers and a fixed clock. Test classes derive from it.
 class LiveProgram {
 public:
     quorvel::GameState state;
@@ -30,6 +34,9 @@ public:
     std::unique_ptr<quorvel::GameHost> game;
     std::unique_ptr<quorvel::HistoryWiring> history;
     std::unique_ptr<quorvel::PageWiring> page;
+    MemoryPasswords passwords;
+    std::unique_ptr<quorvel::SyncedLeague> league;
+    std::unique_ptr<quorvel::LeagueWiring> leagueWiring;
 
     // A fresh program; the window can be set up before StartProgram.
     void BuildProgram(const QString& programFolder) {
@@ -49,6 +56,9 @@ public:
         history = std::make_unique<quorvel::HistoryWiring>(*window, *game, programFolder, clock);
         page =
             std::make_unique<quorvel::PageWiring>(*window, *game, *history, programFolder, clock);
+        league = std::make_unique<quorvel::SyncedLeague>(history->Records());
+        leagueWiring = std::make_unique<quorvel::LeagueWiring>(*window, *history, *league,
+                                                               passwords, programFolder);
     }
 
     // The window's load step, and the window shown.
@@ -62,6 +72,8 @@ public:
     void CloseProgram() {
         if (game)
             game->Unload();
+        leagueWiring.reset();
+        league.reset();
         page.reset();
         history.reset();
         game.reset();

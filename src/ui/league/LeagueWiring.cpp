@@ -69,7 +69,7 @@ LeagueRequest LeagueWiring::Shown() {
     if (!fromEnvironment.isEmpty())
         return {settings, fromEnvironment, false};
     std::optional<QString> kept;
-    if (!settings.server.isEmpty() && !settings.user.isEmpty())
+    if (settings.Named())
         kept = passwords.Read(LeaguePasswordKey(settings));
     return {settings, password.isEmpty() ? kept.value_or(QString()) : password, kept.has_value()};
 }

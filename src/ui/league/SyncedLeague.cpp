@@ -1,13 +1,22 @@
 #include "SyncedLeague.h"
 
+#include "history/History.h"
+#include "leaguesync/HistorySharing.h"
+
 namespace quorvel {
 
-SyncedLeague::SyncedLeague(const QString& historyPath, QObject* parent)
-    : LeagueService(parent), sync(historyPath) {
+SyncedLeague::SyncedLeague(History& localHistory, QObject* parent)
+    : LeagueService(parent), history(localHistory), sync(localHistory.Path()) {
+    ShareHistoryWithLeague(history, sync);
     connect(&sync, &LeagueSync::StateChanged, this, &LeagueService::StateChanged);
     connect(&sync, &LeagueSync::ConnectionTested, this, &LeagueService::ConnectionTested);
     connect(&sync, &LeagueSync::PlayersRead, this, &LeagueService::PlayersRead);
     connect(&sync, &LeagueSync::GamesRead, this, &LeagueService::GamesRead);
+}
+
+// The history's later updates tell no one.
+SyncedLeague::~SyncedLeague() {
+    history.StopSharingWithLeague();
 }
 
 void SyncedLeague::Configure(const LeagueConnection& connection) {

@@ -4,11 +4,15 @@
 
 namespace quorvel {
 
-// The league through LeagueSync, beside the local history at historyPath.
+class History;
+
+// The league through LeagueSync, beside the local history, whose outbox
+// follows it. The history outlives it.
 class SyncedLeague : public LeagueService {
     Q_OBJECT
 public:
-    explicit SyncedLeague(const QString& historyPath, QObject* parent = nullptr);
+    explicit SyncedLeague(History& history, QObject* parent = nullptr);
+    ~SyncedLeague() override;
 
     void Configure(const LeagueConnection& connection) override;
     void SendEarlierGames() override;
@@ -17,6 +21,7 @@ public:
     void ReadGames(const GameFilter& filter) override;
 
 private:
+    History& history;
     LeagueSync sync;
 };
 

@@ -154,8 +154,7 @@ void frmLeague::SendEarlierGames() {
 }
 
 void frmLeague::UpdateButtons() {
-    testButton->setEnabled(!testing && !server->text().trimmed().isEmpty() &&
-                           !user->text().trimmed().isEmpty());
+    testButton->setEnabled(!testing && Request().settings.Named());
 }
 
 LeagueRequest frmLeague::Request() const {
