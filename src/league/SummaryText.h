@@ -14,16 +14,15 @@ namespace quorvel {
 // backslash, tab or line feed within a field is written \\, \t, \n.
 QString JoinedRows(const QList<QStringList>& rows);
 
-// The rows of such a text in UTF-8, each handed to `row` as its fields'
-// bytes: views into the text where a field had no escape. A hundred
-// thousand games' summaries are read at once, so the call is made here,
-// without a function object between.
 using SummaryFields = QVarLengthArray<QByteArrayView, 4>;
-template <typename Row> void ForEachRow(QByteArrayView text, Row&& row);
 
 // A field's bytes without its escapes, kept in `plain`.
 QByteArrayView Unescaped(QByteArrayView field, QList<QByteArray>& plain);
 
+// The rows of such a text in UTF-8, each handed to `row` as its fields'
+// bytes: views into the text where a field had no escape. A hundred
+// thousand games' summaries are read at once, so the call is made here,
+// without a function object between.
 template <typename Row> void ForEachRow(QByteArrayView text, Row&& row) {
     SummaryFields fields;
     // A field's bytes stay where they are when the list grows.
