@@ -33,6 +33,13 @@ struct GameSummary {
     QList<RaffleRecord> raffles;
 };
 
+} // namespace quorvel
+
+// A list of a hundred thousand games grows by moving their bytes.
+Q_DECLARE_TYPEINFO(quorvel::GameSummary, Q_RELOCATABLE_TYPE);
+
+namespace quorvel {
+
 struct FinalStanding {
     QString name;
     double total = 0.0;

@@ -4,6 +4,9 @@
 #include "SummaryText.h"
 
 #include <QHash>
+#include <QTimeZone>
+
+#include <charconv>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,8 +53,10 @@ const QString kAllGames =
 // Start times in local time, made fast: a QDateTime in local time asks the
 // C library for the zone each time, which without TZ set reads the zone's
 // file again (1.5 us a game here, a hundred thousand games 150 ms). A day
-// without a change of the clock has one offset from UTC, asked for once;
-// its times carry that offset and show the same wall time.
+// far from a change of the clock has one offset from UTC, asked for once of
+// the system's zone as Qt keeps it (a third of a microsecond, where the C
+// library's took 3 us); its times carry that offset and show the same wall
+// time. A day near a change is left to the C library.
 class LocalTimes {
 public:
     QDateTime At(QByteArrayView stored) {
@@ -71,19 +76,40 @@ public:
 
 private:
     static constexpr qsizetype kStoredLength = 19; // yyyy-MM-ddTHH:mm:ss
+    // Wider than any zone's offset from UTC, so that the day's wall times
+    // lie between the two instants whatever the offset.
+    static constexpr qint64 kBeyondAnyOffset = 15 * 3600;
 
     std::optional<int> OffsetOf(QDate day) {
+        if (day == lastDay)
+            return lastOffset;
+        lastDay = day;
         if (const auto known = offsets.constFind(day); known != offsets.cend())
-            return *known;
-        const int start = QDateTime(day, QTime(0, 0)).offsetFromUtc();
-        const int end = QDateTime(day, QTime(23, 59, 59)).offsetFromUtc();
-        const std::optional<int> offset =
-            start == end ? std::optional(start) : std::optional<int>();
-        offsets.insert(day, offset);
-        return offset;
+            return lastOffset = *known;
+        lastOffset = ZoneOffsetOf(day);
+        offsets.insert(day, lastOffset);
+        return lastOffset;
     }
 
+    std::optional<int> ZoneOffsetOf(QDate day) const {
+        if (!zone.isValid())
+            return CLibraryOffsetOf(day);
+        const QDateTime midnight(day, QTime(0, 0), Qt::UTC);
+        const int before = zone.offsetFromUtc(midnight.addSecs(-kBeyondAnyOffset));
+        const int after = zone.offsetFromUtc(midnight.addSecs(24 * 3600 + kBeyondAnyOffset));
+        return before == after ? std::optional(before) : std::optional<int>();
+    }
+
+    static std::optional<int> CLibraryOffsetOf(QDate day) {
+        const int start = QDateTime(day, QTime(0, 0)).offsetFromUtc();
+        const int end = QDateTime(day, QTime(23, 59, 59)).offsetFromUtc();
+        return start == end ? std::optional(start) : std::optional<int>();
+    }
+
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     QHash<QDate, std::optional<int>> offsets;
+    QDate lastDay; // the games come in order: most are on the day before
+    std::optional<int> lastOffset;
 };
 
 // Texts that many games repeat (hosts, question files, the winners' names)
@@ -106,6 +132,15 @@ private:
     QHash<QByteArray, QString> texts;
 };
 
+// A number as the server or ExactNumber wrote it, read without the
+// locale's checks of QByteArrayView's (the same value: both round exactly);
+// 0 for anything else.
+template <typename Number> Number NumberOf(QByteArrayView text) {
+    Number value{};
+    std::from_chars(text.begin(), text.end(), value);
+    return value;
+}
+
 struct SummaryReader {
     LocalTimes times;
     SharedTexts texts;
@@ -122,8 +157,8 @@ struct SummaryReader {
         game.winners.reserve(3);
         ForEachRow(rows.Bytes(row, 7), [&](const SummaryFields& place) {
             if (place.size() == 4)
-                game.winners << PlaceRecord{int(place[0].toInt()), texts.Of(place[1]),
-                                            place[2].toDouble(), texts.Of(place[3])};
+                game.winners << PlaceRecord{int(NumberOf<int>(place[0])), texts.Of(place[1]),
+                                            NumberOf<double>(place[2]), texts.Of(place[3])};
         });
         ForEachRow(rows.Bytes(row, 8), [&](const SummaryFields& raffle) {
             if (raffle.size() == 2)
@@ -155,16 +190,16 @@ std::optional<QList<PlayerStanding>> ReadLeaguePlayers(PgConnection& db, const G
 
 std::optional<QList<GameSummary>> ReadLeagueGames(PgConnection& db, const GameFilter& filter,
                                                   QString& why) {
-    const PgRows rows = IsAllTime(filter) ? db.Run(kAllGames) : db.Run(kGames, RangeValues(filter));
-    if (!rows) {
-        why = rows.failure;
+    QList<GameSummary> games;
+    SummaryReader reader;
+    // The summaries are made while the later rows still arrive.
+    const auto each = [&](const PgRows& rows, int row) { games << reader.Of(rows, row); };
+    const PgRows outcome = IsAllTime(filter) ? db.RunEachRow(kAllGames, {}, each)
+                                             : db.RunEachRow(kGames, RangeValues(filter), each);
+    if (!outcome) {
+        why = outcome.failure;
         return std::nullopt;
     }
-    QList<GameSummary> games;
-    games.reserve(rows.Count());
-    SummaryReader reader;
-    for (int row = 0; row < rows.Count(); ++row)
-        games << reader.Of(rows, row);
     return games;
 }
 

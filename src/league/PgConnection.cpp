@@ -16,6 +16,24 @@ bool RanIntoAnother(const QString& sqlState) {
 
 constexpr int kTries = 5;
 
+// A statement's values as libpq takes them, alive as long as this is.
+class PgParameters {
+public:
+    explicit PgParameters(const PgValues& values) {
+        for (const std::optional<QString>& value : values)
+            texts << (value ? value->toUtf8() : QByteArray());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            pointers << (values[i] ? texts[i].constData() : nullptr);
+    }
+
+    int Count() const { return int(pointers.size()); }
+    const char* const* Values() const { return pointers.constData(); }
+
+private:
+    QByteArrayList texts;
+    QList<const char*> pointers;
+};
+
 } // namespace
 
 QString PgWords(const char* message) {
@@ -24,7 +42,7 @@ QString PgWords(const char* message) {
 
 PgRows::PgRows(pg_result* taken) : result(taken, PQclear) {
     const ExecStatusType status = PQresultStatus(taken);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE) {
         const char* primary = PQresultErrorField(taken, PG_DIAG_MESSAGE_PRIMARY);
         failure = primary ? PgWords(primary) : PgWords(PQresultErrorMessage(taken));
         if (failure.isEmpty())
@@ -103,20 +121,42 @@ bool PgConnection::Connected() const {
 }
 
 PgRows PgConnection::Run(const QString& sql, const PgValues& values) {
-    if (!connection) {
-        PgRows none;
-        none.failure = u"not connected"_s;
-        return none;
+    if (!connection)
+        return Outcome(PgRows());
+    const PgParameters parameters(values);
+    return Outcome(PgRows(PQexecParams(connection, sql.toUtf8().constData(), parameters.Count(),
+                                       nullptr, parameters.Values(), nullptr, nullptr, 0)));
+}
+
+PgRows PgConnection::RunEachRow(const QString& sql, const PgValues& values,
+                                const std::function<void(const PgRows& rows, int row)>& each) {
+    if (!connection)
+        return Outcome(PgRows());
+    const PgParameters parameters(values);
+    if (PQsendQueryParams(connection, sql.toUtf8().constData(), parameters.Count(), nullptr,
+                          parameters.Values(), nullptr, nullptr, 0) != 1) {
+        PgRows unsent;
+        unsent.failure = LastError();
+        return Outcome(std::move(unsent));
     }
-    QByteArrayList texts;
-    QList<const char*> pointers;
-    for (const std::optional<QString>& value : values)
-        texts << (value ? value->toUtf8() : QByteArray());
-    for (qsizetype i = 0; i < values.size(); ++i)
-        pointers << (values[i] ? texts[i].constData() : nullptr);
-    PgRows rows(PQexecParams(connection, sql.toUtf8().constData(), int(values.size()), nullptr,
-                             pointers.constData(), nullptr, nullptr, 0));
-    if (!rows && !Connected())
+    // Without single-row mode the rows come in one result, handed the same.
+    PQsetSingleRowMode(connection);
+    PgRows outcome(nullptr);
+    while (pg_result* result = PQgetResult(connection)) {
+        const PgRows rows(result);
+        for (int row = 0; rows && row < rows.Count(); ++row)
+            each(rows, row);
+        if (PQresultStatus(result) != PGRES_SINGLE_TUPLE)
+            outcome = rows;
+    }
+    return Outcome(std::move(outcome));
+}
+
+// The statement's result, or why there is none when the connection failed.
+PgRows PgConnection::Outcome(PgRows rows) {
+    if (!connection)
+        rows.failure = u"not connected"_s;
+    else if (!rows && !Connected())
         rows.failure = LastError();
     lastState = rows.sqlState;
     return rows;

@@ -58,6 +58,12 @@ public:
     bool AskedForPassword() const { return askedForPassword; }
 
     PgRows Run(const QString& sql, const PgValues& values = {});
+    // Runs a statement whose rows are handed to `each` as they arrive
+    // (libpq's single-row mode), so that the caller's work on them goes on
+    // while the server still sends. Gives the outcome; on a failure, the
+    // rows handed before it are not the whole result.
+    PgRows RunEachRow(const QString& sql, const PgValues& values,
+                      const std::function<void(const PgRows& rows, int row)>& each);
     // Runs work in one transaction, committed when it returns empty; tried
     // again when two transactions ran into each other. Empty or the reason.
     QString Transaction(const std::function<QString()>& work);
@@ -72,6 +78,8 @@ public:
     QString LastError() const;
 
 private:
+    PgRows Outcome(PgRows rows);
+
     pg_conn* connection = nullptr;
     bool askedForPassword = false;
     QString lastState; // of the last statement run

@@ -20,12 +20,12 @@ void AppendEscaped(QString& text, QStringView field) {
     }
 }
 
-char Unescaped(char c) {
-    if (c == 't')
+char PlainOf(char escape) {
+    if (escape == 't')
         return '\t';
-    if (c == 'n')
+    if (escape == 'n')
         return '\n';
-    return c;
+    return escape;
 }
 
 } // namespace
@@ -42,39 +42,12 @@ QString JoinedRows(const QList<QStringList>& rows) {
     return text;
 }
 
-// A hundred thousand games' summaries are read at once: a field is its
-// bytes in place unless it needs unescaping.
-void ForEachRow(QByteArrayView text, const std::function<void(const SummaryFields&)>& row) {
-    SummaryFields fields;
-    // A field's bytes stay where they are when the list grows.
-    QList<QByteArray> unescaped;
-    qsizetype start = 0;
-    bool escaped = false;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\\') {
-            escaped = true;
-            ++at;
-        } else if (c == '\t') {
-            QByteArrayView field = text.sliced(start, at - start);
-            if (escaped) {
-                QByteArray plain;
-                for (qsizetype i = 0; i < field.size(); ++i)
-                    plain +=
-                        field[i] == '\\' && i + 1 < field.size() ? Unescaped(field[++i]) : field[i];
-                unescaped << plain;
-                field = unescaped.last();
-            }
-            fields.append(field);
-            start = at + 1;
-            escaped = false;
-        } else if (c == '\n') {
-            row(fields);
-            fields.clear();
-            unescaped.clear();
-            start = at + 1;
-        }
-    }
+QByteArrayView Unescaped(QByteArrayView field, QList<QByteArray>& plain) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < field.size(); ++i)
+        bytes += field[i] == '\\' && i + 1 < field.size() ? PlainOf(field[++i]) : field[i];
+    plain << bytes;
+    return plain.last();
 }
 
 QString TextArray(const QStringList& items) {

@@ -8,6 +8,9 @@
 #include "history/Places.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <ctime>
 
 #include <thread>
 
@@ -225,6 +228,54 @@ private slots:
             gameLines << game.host.section(u'_', 0, 0) + u": "_s + winners.join(u", "_s);
         }
         QCOMPARE(gameLines, games);
+    }
+
+    // The list of games reads the days' offsets from the system's zone and
+    // leaves the days near a change of the clock to the C library: every
+    // start time comes back as the same local time.
+    void startTimesKeepTheirLocalTimeAcrossChangesOfTheClock() {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            zoneBefore.isNull() ? qunsetenv("TZ") : qputenv("TZ", zoneBefore);
+            tzset();
+        });
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QList<QDateTime> starts{
+            QDateTime(QDate(2026, 1, 10), QTime(20, 0)),  // winter
+            QDateTime(QDate(2026, 3, 28), QTime(23, 30)), // the evening before the change
+            QDateTime(QDate(2026, 3, 29), QTime(1, 30)),  // before the change, that night
+            QDateTime(QDate(2026, 3, 29), QTime(3, 30)),  // after it
+            QDateTime(QDate(2026, 3, 30), QTime(0, 30)),  // the first whole day after it
+            QDateTime(QDate(2026, 7, 1), QTime(20, 0)),   // summer
+            QDateTime(QDate(2026, 10, 25), QTime(4, 0)),  // after the change back
+        };
+        LeagueServer ann;
+        Host(ann, u"ann"_s);
+        for (qsizetype game = 0; game < starts.size(); ++game)
+            QCOMPARE(ann.PutGame(GameOf(QString::number(game), starts[game], {{{u"Ann"_s, 1}}})),
+                     QString());
+        const HistoryRead<QList<GameSummary>> games = ann.Games(kAllTime);
+        QVERIFY2(games, qPrintable(games.failure));
+        QList<QDateTime> read;
+        for (const GameSummary& game : *games)
+            read.prepend(game.startedAt);
+        QCOMPARE(read, starts);
+        for (qsizetype game = 0; game < starts.size(); ++game)
+            QCOMPARE(read[game].time(), starts[game].time());
+    }
+
+    // A statement that fails after some of its rows were handed on says so,
+    // and the connection takes the next statement.
+    void aFailureAfterRowsIsTheOutcome() {
+        QList<int> handed;
+        const PgRows outcome = admin.RunEachRow(
+            u"SELECT 6 / (3 - g) FROM generate_series(1, 5) g"_s, {},
+            [&](const PgRows& rows, int row) { handed << int(rows.Number(row, 0)); });
+        QVERIFY(!outcome);
+        QCOMPARE(outcome.sqlState, u"22012"_s); // division by zero
+        QVERIFY(handed.size() <= 2);
+        QCOMPARE(Scalar(u"SELECT 7"_s), u"7"_s);
     }
 
     void aHostOfAnOlderLeagueIsToldToInit() {
