@@ -65,6 +65,9 @@ private:
     void ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read);
     void ShowLeagueGames(const HistoryRead<QList<GameSummary>>& read);
     void ShowLeagueStatus();
+    void AskLeagueGames();
+    void OpenLeagueGame(qint64 gameId);
+    void ShowLeagueGame(qint64 gameId, const HistoryRead<GameDetail>& read);
     QWidget* BuildGamesPage();
     QWidget* BuildGamePage();
     QWidget* BuildCommandRow();
@@ -79,6 +82,8 @@ private:
     void ShowGamesTable(const QList<GameSummary>& games);
     void OpenPlayer(qint64 playerId);
     void OpenGame(qint64 gameId);
+    void ShowGame(const HistoryRead<GameDetail>& read);
+    void ShowCourse(GameDetail detail, const QString& heading);
     void ShowGameTable();
     void ShowQuestion(int row);
     void ShowHover(const QString& text);
@@ -101,6 +106,7 @@ private:
     // Answers asked for and not come yet: only the last one asked is shown.
     int playersAsked = 0;
     int gamesAsked = 0;
+    qint64 leagueGameAsked = 0; // 0: none, or a game of this computer shown since
 
     QWidget* sourceChoice = nullptr;
     QRadioButton* optThisComputer = nullptr;
