@@ -46,7 +46,8 @@ public:
     void Refresh();
 
     // Offers "This Computer" / "League": the league's players and games,
-    // asked for and shown when they come, while isSet says a league is set.
+    // a player's games and a game's course, asked for and shown when they
+    // come, while isSet says a league is set.
     void AttachLeague(LeagueService& league, std::function<bool()> isSet);
 
     // Tests answer the save dialog of Export CSV themselves.

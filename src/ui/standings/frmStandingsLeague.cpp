@@ -62,7 +62,6 @@ void frmStandings::RefreshLeague() {
         return;
     }
     ++playersAsked;
-    lblStatus->setText(kReadingText);
     league->ReadPlayers(FilterFor(Range(), hooks.today()));
     AskLeagueGames();
 }
