@@ -1,5 +1,6 @@
 #include "LeagueServer.h"
 
+#include "LeagueGameRead.h"
 #include "LeagueReads.h"
 #include "LeagueSchema.h"
 #include "LeagueWrites.h"
@@ -99,6 +100,24 @@ HistoryRead<QList<GameSummary>> LeagueServer::Games(const GameFilter& filter) {
     QString why;
     std::optional<QList<GameSummary>> games = ReadLeagueGames(*connection, filter, why);
     return {std::move(games), why};
+}
+
+HistoryRead<QList<GameSummary>> LeagueServer::PlayerGames(const GameFilter& filter,
+                                                          qint64 playerId) {
+    if (!connection)
+        return {std::nullopt, u"not connected"_s};
+    QString why;
+    std::optional<QList<GameSummary>> games =
+        ReadLeaguePlayerGames(*connection, filter, playerId, why);
+    return {std::move(games), why};
+}
+
+HistoryRead<GameDetail> LeagueServer::Game(qint64 gameId) {
+    if (!connection)
+        return {std::nullopt, u"not connected"_s};
+    QString why;
+    std::optional<GameDetail> game = ReadLeagueGame(*connection, gameId, why);
+    return {std::move(game), why};
 }
 
 } // namespace quorvel

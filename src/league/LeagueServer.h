@@ -48,6 +48,11 @@ public:
     // totals. GameSummary.host is the login of the game's host.
     HistoryRead<QList<PlayerStanding>> Players(const GameFilter& filter);
     HistoryRead<QList<GameSummary>> Games(const GameFilter& filter);
+    // The range's games of one player, known by his playerId in Players().
+    HistoryRead<QList<GameSummary>> PlayerGames(const GameFilter& filter, qint64 playerId);
+    // One game's course and final table; its summary's id is 0 when the
+    // league has no such game.
+    HistoryRead<GameDetail> Game(qint64 gameId);
 
 private:
     std::unique_ptr<PgConnection> connection;

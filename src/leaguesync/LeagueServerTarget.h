@@ -16,6 +16,11 @@ public:
     HistoryRead<QList<GameSummary>> Games(const GameFilter& filter) override {
         return server.Games(filter);
     }
+    HistoryRead<QList<GameSummary>> PlayerGames(const GameFilter& filter,
+                                                qint64 playerId) override {
+        return server.PlayerGames(filter, playerId);
+    }
+    HistoryRead<GameDetail> Game(qint64 gameId) override { return server.Game(gameId); }
     bool Answered() const override { return server.Answered(); }
 
 private:

@@ -22,6 +22,7 @@ LeagueSync::LeagueSync(QString historyPath, LeagueSyncOptions options, QObject* 
     connect(worker, &LeagueWorker::ConnectionTested, this, &LeagueSync::ConnectionTested);
     connect(worker, &LeagueWorker::PlayersRead, this, &LeagueSync::PlayersRead);
     connect(worker, &LeagueWorker::GamesRead, this, &LeagueSync::GamesRead);
+    connect(worker, &LeagueWorker::GameRead, this, &LeagueSync::GameRead);
 }
 
 // A send under way is not waited for beyond the grace: the thread ends on
@@ -74,8 +75,12 @@ void LeagueSync::ReadPlayers(const GameFilter& filter) {
     OnWorker([filter](LeagueWorker& w) { w.ReadPlayers(filter); });
 }
 
-void LeagueSync::ReadGames(const GameFilter& filter) {
-    OnWorker([filter](LeagueWorker& w) { w.ReadGames(filter); });
+void LeagueSync::ReadGames(const GameFilter& filter, qint64 playerId) {
+    OnWorker([filter, playerId](LeagueWorker& w) { w.ReadGames(filter, playerId); });
+}
+
+void LeagueSync::ReadGame(qint64 gameId) {
+    OnWorker([gameId](LeagueWorker& w) { w.ReadGame(gameId); });
 }
 
 void LeagueSync::OutboxWritten() {

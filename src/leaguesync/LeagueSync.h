@@ -45,7 +45,10 @@ public:
     void SendEarlierGames();
     void TestConnection(const LeagueConnection& connection);
     void ReadPlayers(const GameFilter& filter);
-    void ReadGames(const GameFilter& filter);
+    // Every player's games, or those of one (playerId not 0): GamesRead.
+    void ReadGames(const GameFilter& filter, qint64 playerId = 0);
+    // One game's course: GameRead.
+    void ReadGame(qint64 gameId);
     LeagueState State() const;
     bool Sending() const { return sending; }
     // The local history committed a game's outbox row.
@@ -57,6 +60,7 @@ signals:
     void ConnectionTested(const QString& reason);
     void PlayersRead(const quorvel::HistoryRead<QList<quorvel::PlayerStanding>>& players);
     void GamesRead(const quorvel::HistoryRead<QList<quorvel::GameSummary>>& games);
+    void GameRead(qint64 gameId, const quorvel::HistoryRead<quorvel::GameDetail>& game);
     // Whether the games go to the league, which the local history's outbox follows.
     void SendingChanged(bool sending);
 

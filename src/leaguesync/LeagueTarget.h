@@ -26,6 +26,10 @@ public:
     virtual QString PutGame(const SharedGame& game) = 0;
     virtual HistoryRead<QList<PlayerStanding>> Players(const GameFilter& filter) = 0;
     virtual HistoryRead<QList<GameSummary>> Games(const GameFilter& filter) = 0;
+    // The range's games of one player, known by his playerId in Players().
+    virtual HistoryRead<QList<GameSummary>> PlayerGames(const GameFilter& filter,
+                                                        qint64 playerId) = 0;
+    virtual HistoryRead<GameDetail> Game(qint64 gameId) = 0;
     // After a failure: whether the server answered it (a refusal, such as a
     // wrong password) rather than not being reached.
     virtual bool Answered() const = 0;

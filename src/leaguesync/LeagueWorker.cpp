@@ -69,28 +69,32 @@ void LeagueWorker::TestConnection(const LeagueConnection& tried) {
     emit ConnectionTested(targets()->Open(tried));
 }
 
-void LeagueWorker::ReadPlayers(const GameFilter& filter) {
-    emit PlayersRead(ReadLeague(&LeagueTarget::Players, filter));
-}
-
-void LeagueWorker::ReadGames(const GameFilter& filter) {
-    emit GamesRead(ReadLeague(&LeagueTarget::Games, filter));
-}
-
-template <typename Rows>
-HistoryRead<Rows>
-LeagueWorker::ReadLeague(HistoryRead<Rows> (LeagueTarget::*read)(const GameFilter&),
-                         const GameFilter& filter) {
+template <typename Read> auto LeagueWorker::ReadLeague(Read read) {
+    using Rows = decltype(read(*target));
     if (!connection.settings.Named())
-        return {std::nullopt, u"no league server is set"_s};
+        return Rows{std::nullopt, u"no league server is set"_s};
     if (const QString reason = Connect(); !reason.isEmpty()) {
         Disconnect();
-        return {std::nullopt, reason};
+        return Rows{std::nullopt, reason};
     }
-    HistoryRead<Rows> rows = ((*target).*read)(filter);
+    Rows rows = read(*target);
     if (!rows)
         Disconnect();
     return rows;
+}
+
+void LeagueWorker::ReadPlayers(const GameFilter& filter) {
+    emit PlayersRead(ReadLeague([&](LeagueTarget& league) { return league.Players(filter); }));
+}
+
+void LeagueWorker::ReadGames(const GameFilter& filter, qint64 playerId) {
+    emit GamesRead(ReadLeague([&](LeagueTarget& league) {
+        return playerId == 0 ? league.Games(filter) : league.PlayerGames(filter, playerId);
+    }));
+}
+
+void LeagueWorker::ReadGame(qint64 gameId) {
+    emit GameRead(gameId, ReadLeague([&](LeagueTarget& league) { return league.Game(gameId); }));
 }
 
 // One game per step, so that the calls queued meanwhile run between them.

@@ -34,13 +34,16 @@ public:
     void QueueEarlierGames();
     void TestConnection(const LeagueConnection& connection);
     void ReadPlayers(const GameFilter& filter);
-    void ReadGames(const GameFilter& filter);
+    // Every player's games, or those of one (playerId not 0).
+    void ReadGames(const GameFilter& filter, qint64 playerId);
+    void ReadGame(qint64 gameId);
 
 signals:
     void StateReported(const quorvel::LeagueState& state);
     void ConnectionTested(const QString& reason);
     void PlayersRead(const quorvel::HistoryRead<QList<quorvel::PlayerStanding>>& players);
     void GamesRead(const quorvel::HistoryRead<QList<quorvel::GameSummary>>& games);
+    void GameRead(qint64 gameId, const quorvel::HistoryRead<quorvel::GameDetail>& game);
 
 private:
     void PostStep();
@@ -55,9 +58,8 @@ private:
     void Report(LeagueState::Kind kind, const QString& reason = {});
     void ReportWaiting();
     void CountWaiting();
-    template <typename Rows>
-    HistoryRead<Rows> ReadLeague(HistoryRead<Rows> (LeagueTarget::*read)(const GameFilter&),
-                                 const GameFilter& filter);
+    // read(target)'s answer, or why the league could not be asked.
+    template <typename Read> auto ReadLeague(Read read);
 
     QString historyPath;
     LeagueTargets targets;

@@ -278,6 +278,89 @@ private slots:
         QCOMPARE(Scalar(u"SELECT 7"_s), u"7"_s);
     }
 
+    // A game's course comes back as its host sent it, its final table by
+    // place (equal totals share one); a game the league lacks has id 0.
+    void aGameReadsBackAsSent() {
+        LeagueServer ann;
+        LeagueServer bob;
+        Host(ann, u"ann"_s);
+        Host(bob, u"bob"_s);
+        SharedGame sent = GameOf(
+            u"8:00pm"_s, QDateTime(QDate(2026, 3, 2), QTime(20, 0)),
+            {{{u"Bo"_s, 1}, {u"Ann"_s, 0.5}}, {{u"Ann"_s, 2.25}, {u"Bo"_s, 2.25}, {u"Cy"_s, 0}}});
+        QuestionRecord& first = sent.record.questions[0];
+        first.tally = {{u"blue"_s, 2}, {u"\"b, c\" {x}"_s, 1}};
+        first.players[1] = {u"Ann"_s, u"\"b, c\" {x}"_s, 0, 0.5};
+        sent.record.questions[1].players[2].answer = QString();
+        sent.places = {{1, u"Ann"_s, 2.25, u"a mug"_s}, {1, u"Bo"_s, 2.25, {}}};
+        sent.record.raffles = {{u"Cy"_s, u"a pen"_s}};
+        sent.finished = true;
+        QCOMPARE(ann.PutGame(sent), QString());
+        const HistoryRead<QList<GameSummary>> games = bob.Games(kAllTime);
+        QVERIFY2(games && games->size() == 1, qPrintable(games.failure));
+
+        const HistoryRead<GameDetail> read = bob.Game(games->first().id);
+        QVERIFY2(read, qPrintable(read.failure));
+        QCOMPARE(read->summary.id, games->first().id);
+        QCOMPARE(read->summary.host, ann.Login());
+        QCOMPARE(read->summary.startedAt, sent.record.header.startedAt);
+        QCOMPARE(read->summary.winners, sent.places);
+        QCOMPARE(read->summary.raffles, sent.record.raffles);
+        QCOMPARE(read->questions, sent.record.questions);
+        QStringList table;
+        for (const FinalStanding& player : read->players)
+            table << u"%1 %2 %3"_s.arg(player.place).arg(player.name).arg(player.total);
+        QCOMPARE(table, (QStringList{u"1 Ann 2.25"_s, u"1 Bo 2.25"_s, u"3 Cy 0"_s}));
+
+        const HistoryRead<GameDetail> missing = bob.Game(games->first().id + 1);
+        QVERIFY2(missing, qPrintable(missing.failure));
+        QCOMPARE(missing->summary.id, 0);
+        QVERIFY(missing->questions.isEmpty() && missing->players.isEmpty());
+    }
+
+    // One player's games are his under any host, known by his name in
+    // lower case, within the range as the standings take it.
+    void aPlayersGamesAcrossHosts_data() {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QStringList>("games");
+        QTest::newRow("all time") << int(RangeKind::AllTime) << QStringList{u"bob 4"_s, u"ann 2"_s};
+        QTest::newRow("the last two games") << int(RangeKind::LastGames) << QStringList{u"bob 4"_s};
+    }
+    void aPlayersGamesAcrossHosts() {
+        QFETCH(int, range);
+        QFETCH(QStringList, games);
+        LeagueServer ann;
+        LeagueServer bob;
+        Host(ann, u"ann"_s);
+        Host(bob, u"bob"_s);
+        const QDate day(2026, 3, 2);
+        QCOMPARE(ann.PutGame(
+                     GameOf(u"1"_s, QDateTime(day, QTime(20, 0)), {{{u"Dee"_s, 4}, {u"Bo"_s, 2}}})),
+                 QString());
+        QCOMPARE(ann.PutGame(GameOf(u"2"_s, QDateTime(day.addDays(1), QTime(20, 0)),
+                                    {{{u"Cy"_s, 5}, {u"Bo"_s, 2}}})),
+                 QString());
+        QCOMPARE(bob.PutGame(GameOf(u"3"_s, QDateTime(day.addDays(2), QTime(20, 0)),
+                                    {{{u"dee"_s, 3}, {u"Cy"_s, 1}}})),
+                 QString());
+        const HistoryRead<QList<PlayerStanding>> players = ann.Players(kAllTime);
+        QVERIFY2(players, qPrintable(players.failure));
+        qint64 dee = 0;
+        for (const PlayerStanding& player : *players) {
+            if (player.name == u"Dee"_s)
+                dee = player.playerId;
+        }
+        QVERIFY(dee != 0);
+        const HistoryRead<QList<GameSummary>> read =
+            ann.PlayerGames(FilterFor({RangeKind(range), day, day, 2}, day), dee);
+        QVERIFY2(read, qPrintable(read.failure));
+        QStringList lines;
+        for (const GameSummary& game : *read)
+            lines << game.host.section(u'_', 0, 0) + u' ' +
+                         QString::number(game.startedAt.date().day());
+        QCOMPARE(lines, games);
+    }
+
     void aHostOfAnOlderLeagueIsToldToInit() {
         const QString older = pgtest::NewDatabase();
         PgConnection keeper;

@@ -149,6 +149,19 @@ public:
     quorvel::HistoryRead<QList<quorvel::GameSummary>> Games(const quorvel::GameFilter&) override {
         return {std::nullopt, QStringLiteral("no games here")};
     }
+    // Each game of one player's is known by him.
+    quorvel::HistoryRead<QList<quorvel::GameSummary>> PlayerGames(const quorvel::GameFilter&,
+                                                                  qint64 playerId) override {
+        quorvel::GameSummary game;
+        game.id = playerId;
+        return {QList{game}, {}};
+    }
+    // The game of each id ends on it; none is kept here.
+    quorvel::HistoryRead<quorvel::GameDetail> Game(qint64 gameId) override {
+        quorvel::GameDetail game;
+        game.summary.id = gameId;
+        return {game, {}};
+    }
     bool Answered() const override { return answered; }
 
 private:

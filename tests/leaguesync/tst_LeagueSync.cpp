@@ -282,6 +282,7 @@ private slots:
         sync->SendEarlierGames();
         sync->TestConnection(Connection());
         sync->ReadPlayers({});
+        sync->ReadGame(1);
         sync->Configure(Connection());
         QTRY_VERIFY(ticks >= 200);
         QCOMPARE(Outbox(), (QStringList{u"1|2"_s, u"2|1"_s}));
@@ -296,17 +297,28 @@ private slots:
         QSignalSpy tested(sync.get(), &LeagueSync::ConnectionTested);
         QSignalSpy players(sync.get(), &LeagueSync::PlayersRead);
         QSignalSpy games(sync.get(), &LeagueSync::GamesRead);
+        QSignalSpy course(sync.get(), &LeagueSync::GameRead);
         sync->TestConnection(Connection(u"wrong"_s));
         sync->ReadGames({});
         sync->Configure(Connection());
         sync->ReadPlayers({});
         sync->ReadGames({});
-        QTRY_COMPARE(games.size(), 2);
+        sync->ReadGames({}, 9);
+        sync->ReadGame(42);
+        QTRY_COMPARE(course.size(), 1);
+        QCOMPARE(games.size(), 3);
         QCOMPARE(tested.first().first().toString(),
                  u"password authentication failed for user \"ann\""_s);
         using Games = HistoryRead<QList<GameSummary>>;
         QCOMPARE(games[0].first().value<Games>().failure, u"no league server is set"_s);
         QCOMPARE(games[1].first().value<Games>().failure, u"no games here"_s);
+        const auto playerGames = games[2].first().value<Games>();
+        QVERIFY(playerGames && playerGames->size() == 1);
+        QCOMPARE(playerGames->first().id, 9); // the fake's game of player 9
+        QCOMPARE(course[0][0].toLongLong(), 42);
+        const auto detail = course[0][1].value<HistoryRead<GameDetail>>();
+        QVERIFY(detail);
+        QCOMPARE(detail->summary.id, 42);
         const auto read = players.first().first().value<HistoryRead<QList<PlayerStanding>>>();
         QVERIFY(read);
         QCOMPARE(read->size(), 1);

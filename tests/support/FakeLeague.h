@@ -12,6 +12,8 @@ public:
     QList<quorvel::LeagueConnection> tested;
     QList<quorvel::GameFilter> playersAsked;
     QList<quorvel::GameFilter> gamesAsked;
+    QList<qint64> gamesOfAsked; // the player of each games asked for; 0: all
+    QList<qint64> gameAsked;
     int earlierGamesSent = 0;
 
     void Configure(const quorvel::LeagueConnection& connection) override {
@@ -22,5 +24,9 @@ public:
         tested << connection;
     }
     void ReadPlayers(const quorvel::GameFilter& filter) override { playersAsked << filter; }
-    void ReadGames(const quorvel::GameFilter& filter) override { gamesAsked << filter; }
+    void ReadGames(const quorvel::GameFilter& filter, qint64 playerId) override {
+        gamesAsked << filter;
+        gamesOfAsked << playerId;
+    }
+    void ReadGame(qint64 gameId) override { gameAsked << gameId; }
 };

@@ -413,10 +413,6 @@ private slots:
         QCOMPARE(posted, (QList<QStringList>{{u"Season standings: 1st Zo\u00eb 14 points, 1 win"_s,
                                               u"1st Ann 14 points, 1 win"_s, u"=o=o=o=o="_s}}));
 
-        DoubleClickRow(Table("tblGames"), 0);
-        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 1);
-        QCOMPARE(Status()->text(), u"A league game's course is kept in its host's own history."_s);
-
         Find<QComboBox>("cboRange")->setCurrentIndex(int(RangeKind::AllTime));
         QTest::mouseClick(Find<QRadioButton>("optThisComputer"), Qt::LeftButton);
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
@@ -425,6 +421,80 @@ private slots:
         QCOMPARE(Table("tblPlayers")->RowCount(), 15);
         QCOMPARE(Table("tblGames")->RowCount(), 2);
         QCOMPARE(Status()->text(), QString());
+    }
+
+    // A league game's course is drawn as this computer's: the same game read
+    // here, given as the league's answer, exports and charts the same. Until
+    // it comes the page says so; a late answer for another game is left
+    // out, and a failure says why, with no course of an earlier game left.
+    void leagueGameShowsItsCourseWhenItComes() {
+        ChooseLeague();
+        emit league->PlayersRead({kLeaguePlayers, {}});
+        emit league->GamesRead({LeagueGames(), {}});
+        SortedTable* games = Table("tblGames");
+        DoubleClickRow(games, 0);
+        DoubleClickRow(games, 1);
+        QCOMPARE(league->gameAsked.size(), 2);
+        const qint64 earlier = league->gameAsked[0];
+        const qint64 shown = league->gameAsked[1];
+        QVERIFY(earlier != shown);
+        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 2);
+        QCOMPARE(Find<QLabel>("lblGame")->text(), u"Reading the league..."_s);
+        QCOMPARE(Table("tblGame")->RowCount(), 0);
+
+        const HistoryRead<QList<GameSummary>> local = history->Games(FilterFor({}, kToday));
+        QVERIFY(local && local->size() == 2);
+        HistoryRead<GameDetail> course = history->Game(local->last().id);
+        QVERIFY(course);
+        course.value->summary.host = u"quizann"_s;
+        emit league->GameRead(earlier, course);
+        QCOMPARE(Find<QLabel>("lblGame")->text(), u"Reading the league..."_s);
+        emit league->GameRead(shown, course);
+        QVERIFY(Find<QLabel>("lblGame")->text().endsWith(u" - quizann"_s));
+        QCOMPARE(ExportedCsv("league-game.csv"), kGameCsv);
+        QCOMPARE(Find<QChartView>("chtTotals")->chart()->series().size(), 4);
+        QCOMPARE(Find<QListWidget>("lstQuestions")->count(), 2);
+        QVERIFY(!Find<QChartView>("chtTally")->chart()->series().isEmpty());
+
+        DoubleClickRow(games, 0);
+        emit league->GameRead(league->gameAsked.last(),
+                              {std::nullopt, u"The league cannot be read: timeout"_s});
+        QCOMPARE(Find<QLabel>("lblGame")->text(), u"The league cannot be read: timeout"_s);
+        QCOMPARE(Table("tblGame")->RowCount(), 0);
+        QCOMPARE(Find<QListWidget>("lstQuestions")->count(), 0);
+        QVERIFY(Find<QChartView>("chtTally")->chart()->series().isEmpty());
+    }
+
+    // A league player's games are asked for by his id in the league, over
+    // the range chosen, until All Players or this computer again.
+    void leaguePlayersGamesComeWhenTheLeagueAnswers() {
+        ChooseLeague();
+        emit league->PlayersRead({kLeaguePlayers, {}});
+        emit league->GamesRead({LeagueGames(), {}});
+        SortedTable* players = Table("tblPlayers");
+        SortedTable* games = Table("tblGames");
+        DoubleClickRow(players, RowNamed(players, u"Bob"_s));
+        QCOMPARE(league->gamesOfAsked.last(), 5);
+        QCOMPARE(Find<QTabWidget>("tabStandings")->currentIndex(), 1);
+        QCOMPARE(Find<QLabel>("lblGamesOf")->text(), u"Games of Bob"_s);
+        QCOMPARE(Status()->text(), u"Reading the league..."_s);
+        QCOMPARE(games->RowCount(), 0);
+        emit league->GamesRead({LeagueGames().mid(1), {}});
+        QCOMPARE(games->RowCount(), 1);
+        QCOMPARE(Status()->text(), QString());
+
+        Find<QComboBox>("cboRange")->setCurrentIndex(int(RangeKind::ThisYear));
+        QCOMPARE(league->gamesOfAsked.last(), 5);
+        QCOMPARE(Find<QLabel>("lblGamesOf")->text(), u"Games of Bob"_s);
+        QTest::mouseClick(Find<QPushButton>("cmdAllGames"), Qt::LeftButton);
+        QCOMPARE(league->gamesOfAsked.last(), 0);
+        QCOMPARE(Find<QLabel>("lblGamesOf")->text(), u"All games"_s);
+
+        emit league->PlayersRead({kLeaguePlayers, {}});
+        DoubleClickRow(players, RowNamed(players, u"Bob"_s));
+        QTest::mouseClick(Find<QRadioButton>("optThisComputer"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("lblGamesOf")->text(), u"All games"_s);
+        QCOMPARE(games->RowCount(), 2);
     }
 
     // A league that cannot be read is never taken for one without games.

@@ -24,7 +24,9 @@ public:
     virtual void SendEarlierGames() = 0;
     virtual void TestConnection(const LeagueConnection& connection) = 0;
     virtual void ReadPlayers(const GameFilter& filter) = 0;
-    virtual void ReadGames(const GameFilter& filter) = 0;
+    // Every player's games, or those of one (playerId not 0, as Players gave it).
+    virtual void ReadGames(const GameFilter& filter, qint64 playerId) = 0;
+    virtual void ReadGame(qint64 gameId) = 0;
 
 signals:
     void StateChanged(const quorvel::LeagueState& state);
@@ -32,6 +34,7 @@ signals:
     void ConnectionTested(const QString& reason);
     void PlayersRead(const quorvel::HistoryRead<QList<quorvel::PlayerStanding>>& players);
     void GamesRead(const quorvel::HistoryRead<QList<quorvel::GameSummary>>& games);
+    void GameRead(qint64 gameId, const quorvel::HistoryRead<quorvel::GameDetail>& game);
 };
 
 } // namespace quorvel

@@ -12,6 +12,7 @@ SyncedLeague::SyncedLeague(History& localHistory, QObject* parent)
     connect(&sync, &LeagueSync::ConnectionTested, this, &LeagueService::ConnectionTested);
     connect(&sync, &LeagueSync::PlayersRead, this, &LeagueService::PlayersRead);
     connect(&sync, &LeagueSync::GamesRead, this, &LeagueService::GamesRead);
+    connect(&sync, &LeagueSync::GameRead, this, &LeagueService::GameRead);
 }
 
 // The history's later updates tell no one.
@@ -35,8 +36,12 @@ void SyncedLeague::ReadPlayers(const GameFilter& filter) {
     sync.ReadPlayers(filter);
 }
 
-void SyncedLeague::ReadGames(const GameFilter& filter) {
-    sync.ReadGames(filter);
+void SyncedLeague::ReadGames(const GameFilter& filter, qint64 playerId) {
+    sync.ReadGames(filter, playerId);
+}
+
+void SyncedLeague::ReadGame(qint64 gameId) {
+    sync.ReadGame(gameId);
 }
 
 } // namespace quorvel

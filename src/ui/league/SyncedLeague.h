@@ -18,7 +18,8 @@ public:
     void SendEarlierGames() override;
     void TestConnection(const LeagueConnection& connection) override;
     void ReadPlayers(const GameFilter& filter) override;
-    void ReadGames(const GameFilter& filter) override;
+    void ReadGames(const GameFilter& filter, qint64 playerId) override;
+    void ReadGame(qint64 gameId) override;
 
 private:
     History& history;

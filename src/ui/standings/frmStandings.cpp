@@ -253,6 +253,10 @@ void frmStandings::ShowPlayersTable() {
 }
 
 void frmStandings::ShowGames() {
+    if (FromLeague()) {
+        AskLeagueGames();
+        return;
+    }
     ShowGamesTable(Rows(history.Games(FilterFor(Range(), hooks.today()), gamesOf)));
 }
 
@@ -270,10 +274,6 @@ void frmStandings::ShowGamesTable(const QList<GameSummary>& games) {
 
 // 0 shows the games of all players again.
 void frmStandings::OpenPlayer(qint64 playerId) {
-    if (FromLeague()) {
-        lblStatus->setText(u"The league's games are listed for all players together."_s);
-        return;
-    }
     gamesOf = playerId;
     gamesOfName.clear();
     for (const PlayerStanding& player : standings) {
@@ -286,23 +286,33 @@ void frmStandings::OpenPlayer(qint64 playerId) {
 
 void frmStandings::OpenGame(qint64 gameId) {
     if (FromLeague()) {
-        lblStatus->setText(u"A league game's course is kept in its host's own history."_s);
+        OpenLeagueGame(gameId);
+    } else {
+        leagueGameAsked = 0;
+        ShowGame(history.Game(gameId));
+    }
+    tabStandings->setCurrentIndex(2);
+}
+
+void frmStandings::ShowGame(const HistoryRead<GameDetail>& read) {
+    if (!read) {
+        ShowCourse({}, read.failure);
         return;
     }
-    HistoryRead<GameDetail> read = history.Game(gameId);
-    game = read ? std::move(*read.value) : GameDetail();
-    const GameSummary& summary = game.summary;
-    lblGame->setText(read ? StartText(summary.startedAt) + u" - "_s +
-                                QDir::toNativeSeparators(summary.questionFile) + u" - "_s +
-                                summary.host
-                          : read.failure);
+    const GameSummary& summary = read->summary;
+    ShowCourse(*read, StartText(summary.startedAt) + u" - "_s +
+                          QDir::toNativeSeparators(summary.questionFile) + u" - "_s + summary.host);
+}
+
+void frmStandings::ShowCourse(GameDetail detail, const QString& heading) {
+    game = std::move(detail);
+    lblGame->setText(heading);
     ShowGameTable();
     ShowChart(chtTotals, TotalsChart(game, [this](const QString& text) { ShowHover(text); }));
     lstQuestions->clear();
     for (const QuestionRecord& question : game.questions)
         lstQuestions->addItem(QString::number(question.number) + u". "_s + question.text);
     lstQuestions->setCurrentRow(game.questions.isEmpty() ? -1 : 0);
-    tabStandings->setCurrentIndex(2);
 }
 
 void frmStandings::ShowGameTable() {
@@ -311,8 +321,11 @@ void frmStandings::ShowGameTable() {
 }
 
 void frmStandings::ShowQuestion(int row) {
-    if (row < 0 || row >= game.questions.size())
+    // No question: no tally of an earlier game stays.
+    if (row < 0 || row >= game.questions.size()) {
+        ShowChart(chtTally, new QChart);
         return;
+    }
     ShowChart(chtTally,
               TallyChart(game.questions[row], [this](const QString& text) { ShowHover(text); }));
 }

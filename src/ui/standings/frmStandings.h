@@ -46,7 +46,8 @@ public:
     void Refresh();
 
     // Offers "This Computer" / "League": the league's players and games,
-    // asked for and shown when they come, while isSet says a league is set.
+    // a player's games and a game's course, asked for and shown when they
+    // come, while isSet says a league is set.
     void AttachLeague(LeagueService& league, std::function<bool()> isSet);
 
     // Tests answer the save dialog of Export CSV themselves.
@@ -65,6 +66,9 @@ private:
     void ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read);
     void ShowLeagueGames(const HistoryRead<QList<GameSummary>>& read);
     void ShowLeagueStatus();
+    void AskLeagueGames();
+    void OpenLeagueGame(qint64 gameId);
+    void ShowLeagueGame(qint64 gameId, const HistoryRead<GameDetail>& read);
     QWidget* BuildGamesPage();
     QWidget* BuildGamePage();
     QWidget* BuildCommandRow();
@@ -79,6 +83,8 @@ private:
     void ShowGamesTable(const QList<GameSummary>& games);
     void OpenPlayer(qint64 playerId);
     void OpenGame(qint64 gameId);
+    void ShowGame(const HistoryRead<GameDetail>& read);
+    void ShowCourse(GameDetail detail, const QString& heading);
     void ShowGameTable();
     void ShowQuestion(int row);
     void ShowHover(const QString& text);
@@ -101,6 +107,7 @@ private:
     // Answers asked for and not come yet: only the last one asked is shown.
     int playersAsked = 0;
     int gamesAsked = 0;
+    qint64 leagueGameAsked = 0; // 0: none, or a game of this computer shown since
 
     QWidget* sourceChoice = nullptr;
     QRadioButton* optThisComputer = nullptr;

@@ -28,7 +28,11 @@ QWidget* frmStandings::BuildSourceChoice() {
     optThisComputer->setChecked(true);
     optLeague = new QRadioButton(u"League"_s);
     optLeague->setObjectName(u"optLeague"_s);
-    connect(optLeague, &QRadioButton::toggled, this, &frmStandings::Refresh);
+    // A player's id means nothing in the other source.
+    connect(optLeague, &QRadioButton::toggled, this, [this] {
+        gamesOf = 0;
+        Refresh();
+    });
     layout->addWidget(optThisComputer);
     layout->addWidget(optLeague);
     sourceChoice->hide();
@@ -40,6 +44,7 @@ void frmStandings::AttachLeague(LeagueService& leagueService, std::function<bool
     leagueSet = std::move(isSet);
     connect(league, &LeagueService::PlayersRead, this, &frmStandings::ShowLeaguePlayers);
     connect(league, &LeagueService::GamesRead, this, &frmStandings::ShowLeagueGames);
+    connect(league, &LeagueService::GameRead, this, &frmStandings::ShowLeagueGame);
     sourceChoice->show();
 }
 
@@ -47,11 +52,9 @@ bool frmStandings::FromLeague() const {
     return optLeague->isChecked();
 }
 
-// The tables stand empty until the league's answers come; the league's games
-// are everyone's, never one player's.
+// The tables stand empty until the league's answers come.
 void frmStandings::RefreshLeague() {
     standings.clear();
-    gamesOf = 0;
     ShowPlayersTable();
     ShowGamesTable({});
     if (!leagueSet()) {
@@ -59,11 +62,30 @@ void frmStandings::RefreshLeague() {
         return;
     }
     ++playersAsked;
+    league->ReadPlayers(FilterFor(Range(), hooks.today()));
+    AskLeagueGames();
+}
+
+// The range's games of every player, or of the one chosen.
+void frmStandings::AskLeagueGames() {
+    ShowGamesTable({});
     ++gamesAsked;
     lblStatus->setText(kReadingText);
-    const GameFilter filter = FilterFor(Range(), hooks.today());
-    league->ReadPlayers(filter);
-    league->ReadGames(filter);
+    league->ReadGames(FilterFor(Range(), hooks.today()), gamesOf);
+}
+
+// The course stands empty until the league's answer comes; only the last
+// game asked for is shown.
+void frmStandings::OpenLeagueGame(qint64 gameId) {
+    leagueGameAsked = gameId;
+    ShowCourse({}, kReadingText);
+    league->ReadGame(gameId);
+}
+
+void frmStandings::ShowLeagueGame(qint64 gameId, const HistoryRead<GameDetail>& read) {
+    if (gameId != leagueGameAsked || !FromLeague())
+        return;
+    ShowGame(read);
 }
 
 void frmStandings::ShowLeaguePlayers(const HistoryRead<QList<PlayerStanding>>& read) {
