@@ -1,7 +1,8 @@
 #include "LeagueGameRead.h"
 
+#include "LeagueReads.h"
 #include "PgConnection.h"
-#include "SummaryText.h"
+#include "SummaryReader.h"
 
 #include <QHash>
 
@@ -10,18 +11,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace quorvel {
 namespace {
 
-const QString kSummaries =
-    u"SELECT id, started_at, question_file, login, finished, players, questions, winners,"
-    u" raffles FROM league.games WHERE "_s;
-
 // The range's games of one player; binds from, before, limit (NULL: all)
 // and the player's id among the league's totals.
-const QString kPlayerGames =
-    kSummaries + u"id IN (SELECT id FROM league.games WHERE started_at >= $1 AND started_at < $2"
-                 u" ORDER BY started_at DESC, id DESC LIMIT $3)"
-                 u" AND id IN (SELECT gp.game_id FROM league.game_players gp"
-                 u" JOIN league.player_totals t ON t.name_key = gp.name_key WHERE t.id = $4)"
-                 u" ORDER BY started_at DESC, id DESC"_s;
+const QString kPlayerGamesWhere =
+    u" WHERE id IN (SELECT id FROM league.games WHERE started_at >= $1 AND started_at < $2"
+    u" ORDER BY started_at DESC, id DESC LIMIT $3)"
+    u" AND id IN (SELECT gp.game_id FROM league.game_players gp"
+    u" JOIN league.player_totals t ON t.name_key = gp.name_key WHERE t.id = $4)"
+    u" ORDER BY started_at DESC, id DESC"_s;
 
 const QString kQuestions = u"SELECT number, question_index, text FROM league.questions"
                            u" WHERE game_id = $1 ORDER BY number"_s;
@@ -40,28 +37,6 @@ const QString kScores =
 
 const QString kFinalTable = u"SELECT name, total, place FROM league.game_players"
                             u" WHERE game_id = $1 ORDER BY place, seat"_s;
-
-GameSummary SummaryOf(const PgRows& rows, int row) {
-    GameSummary game;
-    game.id = rows.Number(row, 0);
-    game.startedAt = TimeFromStored(rows.Text(row, 1));
-    game.questionFile = rows.Text(row, 2);
-    game.host = rows.Text(row, 3);
-    game.finished = rows.Bytes(row, 4) == "t";
-    game.players = int(rows.Number(row, 5));
-    game.questions = int(rows.Number(row, 6));
-    ForEachRow(rows.Bytes(row, 7), [&](const SummaryFields& place) {
-        if (place.size() == 4)
-            game.winners << PlaceRecord{int(place[0].toInt()), QString::fromUtf8(place[1]),
-                                        place[2].toDouble(), QString::fromUtf8(place[3])};
-    });
-    ForEachRow(rows.Bytes(row, 8), [&](const SummaryFields& raffle) {
-        if (raffle.size() == 2)
-            game.raffles << RaffleRecord{QString::fromUtf8(raffle[0]),
-                                         QString::fromUtf8(raffle[1])};
-    });
-    return game;
-}
 
 // Runs one statement and hands each of its rows on; false, with the
 // server's words in why, when it failed.
@@ -122,8 +97,9 @@ std::optional<GameDetail> ReadLeagueGame(PgConnection& db, qint64 gameId, QStrin
                 db.Run(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s);
             !snapshot)
             return snapshot.failure;
-        if (!ForEach(db, kSummaries + u"id = $1"_s, {id}, failure,
-                     [&](const PgRows& rows, int row) { game.summary = SummaryOf(rows, row); }))
+        SummaryReader reader;
+        if (!ForEach(db, SummariesWhere(u" WHERE id = $1"_s), {id}, failure,
+                     [&](const PgRows& rows, int row) { game.summary = reader.Of(rows, row); }))
             return failure;
         if (game.summary.id != 0 && !ReadCourse(db, id, game, failure))
             return failure;
@@ -137,12 +113,10 @@ std::optional<GameDetail> ReadLeagueGame(PgConnection& db, qint64 gameId, QStrin
 std::optional<QList<GameSummary>> ReadLeaguePlayerGames(PgConnection& db, const GameFilter& filter,
                                                         qint64 playerId, QString& why) {
     QList<GameSummary> games;
-    const PgValues values{filter.from, filter.before,
-                          filter.limit < 0 ? std::nullopt
-                                           : std::optional(QString::number(filter.limit)),
-                          QString::number(playerId)};
-    if (!ForEach(db, kPlayerGames, values, why,
-                 [&](const PgRows& rows, int row) { games << SummaryOf(rows, row); }))
+    SummaryReader reader;
+    const PgValues values = RangeValues(filter) << QString::number(playerId);
+    if (!ForEach(db, SummariesWhere(kPlayerGamesWhere), values, why,
+                 [&](const PgRows& rows, int row) { games << reader.Of(rows, row); }))
         return std::nullopt;
     return games;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PgConnection.h"
 #include "history/StandingsRange.h"
 #include "history/StandingsRows.h"
 
@@ -9,7 +10,9 @@
 
 namespace quorvel {
 
-class PgConnection;
+// The range's bounds as the statements of the league's reads bind them:
+// from, before and the limit (NULL: all).
+PgValues RangeValues(const GameFilter& filter);
 
 // The league's standings over every host's games, as the history's reads
 // give them: most points first, then most wins, then the name in lower
