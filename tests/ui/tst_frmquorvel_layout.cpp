@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 
 #include "files/WindowSizeFile.h"
+#include "ui/connect/ClientSetup.h"
 #include "ui/main/MainControls.h"
 #include "ui/main/frmQuorvel.h"
 #include "ui/shared/Twips.h"
@@ -260,9 +261,9 @@ private slots:
     }
     void theStatusLineShowsEveryLineOfTheConnection() {
         QFETCH(QString, status);
-        window->AttachConnection([] {});
+        window->Notes().Add(kConnectionNote);
         window->SetText(TextBox::Text3, kLongWarning);
-        window->ShowConnection(status);
+        window->Notes().Show(kConnectionNote, status);
         QApplication::processEvents();
         auto* connection = Named<QLabel>(u"lblConnection"_s);
         QVERIFY(Whole(connection));

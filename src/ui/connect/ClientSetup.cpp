@@ -25,13 +25,19 @@ QString EndedText(const QString& message) {
 
 } // namespace
 
+// The panel is narrow: a refusal and the reconnect after it take lines.
+const StatusNote kConnectionNote{u"lblConnection"_s, u"Connection"_s,
+                                 u"How the connection to the chat stands"_s, 3, false};
+
 ClientSetup::ClientSetup(OwnChatClient& ownClient, PasswordStore& passwordStore,
                          QString programFolder, WApi& hostLink, frmQuorvel& mainWindow,
                          ConnectChoice noClientChoice)
     : client(ownClient), passwords(passwordStore), folder(std::move(programFolder)), link(hostLink),
       window(mainWindow), noClient(noClientChoice) {
-    window.AttachConnection([this] { ConnectToIrc(); });
-    QObject::connect(&client, &OwnChatClient::statusChanged, &window, &frmQuorvel::ShowConnection);
+    window.OnMenuItem(Menu::ConnectIrc, window, [this] { ConnectToIrc(); });
+    window.Notes().Add(kConnectionNote);
+    QObject::connect(&client, &OwnChatClient::statusChanged, &window,
+                     [this](const QString& status) { ShowConnection(status); });
     QObject::connect(&client, &OwnChatClient::ended, &window,
                      [this](const QString& message) { Tell(EndedText(message)); });
     QObject::connect(&client, &OwnChatClient::refused, &window,
@@ -40,7 +46,7 @@ ClientSetup::ClientSetup(OwnChatClient& ownClient, PasswordStore& passwordStore,
     link.SetClosedNotice([this](const QString& why) {
         if (client.HasStarted())
             return;
-        window.ShowConnection(u"Not connected"_s);
+        ShowConnection(u"Not connected"_s);
         Tell(EndedText(why));
     });
 }
@@ -102,7 +108,7 @@ void ClientSetup::ConnectToIrc() {
     if (link.Open())
         link.Register();
     else
-        window.ShowConnection(u"Not connected: no chat client is running"_s);
+        ShowConnection(u"Not connected: no chat client is running"_s);
 }
 
 std::optional<IrcRequest> ClientSetup::AskIrc(ConnectRecord& record) {
@@ -128,6 +134,10 @@ void ClientSetup::KeepPassword(const IrcRequest& request) {
     else if (kept == PasswordKept::NoKeyring && !std::exchange(noKeyringTold, true))
         Tell(u"There is no keyring to remember the password in, so Quorvel asks for it each "
              "time."_s);
+}
+
+void ClientSetup::ShowConnection(const QString& status) {
+    window.Notes().Show(kConnectionNote, status);
 }
 
 void ClientSetup::Tell(const QString& text) {

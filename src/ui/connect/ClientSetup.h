@@ -4,6 +4,7 @@
 
 #include "connect/ConnectChoice.h"
 #include "connect/ConnectFile.h"
+#include "ui/main/StatusNotes.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ class OwnChatClient;
 class PasswordStore;
 class WApi;
 class frmQuorvel;
+
+// The line under the panel that shows how the connection to the chat stands.
+extern const StatusNote kConnectionNote;
 
 // How Quorvel comes to a chat client of its own: at start when none runs,
 // through the Connect Quorvel window (or the choice the command line made),
@@ -40,6 +44,7 @@ private:
     // the connect file and the password in the keyring as the host says.
     std::optional<IrcRequest> AskIrc(ConnectRecord& record);
     void KeepPassword(const IrcRequest& request);
+    void ShowConnection(const QString& status);
     void Tell(const QString& text);
 
     OwnChatClient& client;

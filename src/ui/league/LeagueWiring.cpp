@@ -18,6 +18,9 @@ namespace {
 
 const QString kTitle = u"League Server"_s;
 
+const StatusNote kLeagueNote{u"lblLeague"_s, u"League"_s,
+                             u"How the games' sending to the league stands"_s};
+
 } // namespace
 
 LeagueWiring::LeagueWiring(frmQuorvel& mainWindow, HistoryWiring& history,
@@ -25,10 +28,12 @@ LeagueWiring::LeagueWiring(frmQuorvel& mainWindow, HistoryWiring& history,
                            QString programFolder)
     : window(mainWindow), league(leagueService), passwords(passwordStore),
       folder(std::move(programFolder)), settings(ReadLeagueSettings(folder)) {
-    window.AttachLeague(connections, [this] { LeagueServerClick(); });
-    QObject::connect(
-        &league, &LeagueService::StateChanged, &connections,
-        [this](const LeagueState& state) { window.ShowLeague(LeagueStateText(state)); });
+    window.OnMenuItem(Menu::LeagueServer, connections, [this] { LeagueServerClick(); });
+    window.Notes().Add(kLeagueNote);
+    QObject::connect(&league, &LeagueService::StateChanged, &connections,
+                     [this](const LeagueState& state) {
+                         window.Notes().Show(kLeagueNote, LeagueStateText(state));
+                     });
     history.AttachLeague(league, [this] { return settings.Set(); });
     if (!settings.Set())
         return;
@@ -82,7 +87,7 @@ void LeagueWiring::Apply(const LeagueRequest& request) {
     if (EnvironmentPassword().isEmpty())
         KeepPassword(request);
     if (!settings.Set())
-        window.ShowLeague(QString());
+        window.Notes().Show(kLeagueNote, QString());
     if (!settings.Set() && !configured)
         return;
     league.Configure({settings, password});

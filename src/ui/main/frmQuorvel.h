@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainPanel.h"
+#include "StatusNotes.h"
 #include "game/host/MainView.h"
 #include "ui/shared/FileDialogs.h"
 
@@ -13,7 +14,6 @@ class QLabel;
 
 namespace quorvel {
 
-class HistoryWiring;
 class GameHost;
 class MacroButtons;
 enum class UnloadStage;
@@ -31,21 +31,13 @@ public:
     void Attach(GameHost& game);
     // Connects the 40 macro buttons to their handlers.
     void AttachMacros(MacroButtons& handlers);
-    // File > Connect to IRC... runs connectToIrc while no game runs, and a
-    // line under the panel shows how the connection stands.
-    void AttachConnection(std::function<void()> connectToIrc);
-    void ShowConnection(const QString& status);
-    // Options > League Server... runs openLeagueServer, and a line under the
-    // panel shows how the league stands: none while its text is empty.
-    // The menu's item calls back while `context` lives.
-    void AttachLeague(const QObject& context, std::function<void()> openLeagueServer);
-    void ShowLeague(const QString& status);
-    // Connects File > Import Game Logs... and View > Standings.
-    void AttachHistory(HistoryWiring& history);
-    // View > Players' Page... runs openPage; a line under the panel tells why
-    // the page is not served, while it is not.
-    void AttachPlayersPage(std::function<void()> openPage);
-    void ShowPageProblem(const QString& problem);
+    // A menu item that a part beside the game handles (File > Import Game
+    // Logs..., File > Connect to IRC..., View > Standings, View > Players'
+    // Page..., Options > League Server...): it runs
+    // `run` while `context` lives.
+    void OnMenuItem(Menu item, const QObject& context, std::function<void()> run);
+    // The lines under the panel that those parts keep up to date.
+    StatusNotes& Notes() { return notes; }
 
     // Tests answer the open-file dialog themselves.
     using FileChooser = std::function<QString(const QString& filter)>;
@@ -113,9 +105,7 @@ private:
     bool boardCommandsEnabled = true;
     MainPanel panel;
     std::map<Button, bool> heldButtons;
-    QLabel* lblConnection = nullptr;
-    QLabel* lblPageProblem = nullptr;
-    QLabel* lblLeague = nullptr;
+    StatusNotes notes{panel.statusLine};
 };
 
 } // namespace quorvel

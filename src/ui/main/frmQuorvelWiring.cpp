@@ -5,7 +5,6 @@
 #include "WindowSize.h"
 #include "game/host/GameHost.h"
 #include "game/model/GameState.h"
-#include "ui/standings/HistoryWiring.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -69,11 +68,8 @@ void frmQuorvel::Attach(GameHost& host) {
     ApplyKeptSize(*this, host.ProgramFolder());
 }
 
-void frmQuorvel::AttachHistory(HistoryWiring& history) {
-    connect(panel.menus[Menu::ImportLogs], &QAction::triggered, this,
-            [&history] { history.ImportLogsClick(); });
-    connect(panel.menus[Menu::Standings], &QAction::triggered, this,
-            [&history] { history.StandingsClick(); });
+void frmQuorvel::OnMenuItem(Menu item, const QObject& context, std::function<void()> run) {
+    connect(panel.menus.at(item), &QAction::triggered, &context, std::move(run));
 }
 
 } // namespace quorvel

@@ -8,7 +8,17 @@
 #include "ui/main/frmQuorvel.h"
 #include "ui/standings/HistoryWiring.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quorvel {
+namespace {
+
+// Made only once there is a problem to tell, so a program that never serves
+// the page keeps the status line it had.
+const StatusNote kPageProblemNote{u"lblPageProblem"_s, u"Players' Page"_s,
+                                  u"Why the players' page is not served"_s};
+
+} // namespace
 
 PageWiring::PageWiring(frmQuorvel& window, GameHost& game, HistoryWiring& gameHistory,
                        const QString& programFolder, const Clock& gameClock)
@@ -28,11 +38,12 @@ PageWiring::PageWiring(frmQuorvel& window, GameHost& game, HistoryWiring& gameHi
          .stop = [this] { server.Stop(); },
          .pageAddress = [this] { return server.PageAddress(); },
          .overlayAddress = [this] { return server.OverlayAddress(); },
-         .tellProblem = [&window](const QString& problem) { window.ShowPageProblem(problem); },
+         .tellProblem =
+             [&window](const QString& problem) { window.Notes().Show(kPageProblemNote, problem); },
          .openInBrowser = {}},
         &window);
     QObject::connect(&server, &PageServer::PageCountChanged, page, &frmPlayersPage::ShowPageCount);
-    window.AttachPlayersPage([this] { PlayersPageClick(); });
+    window.OnMenuItem(Menu::PlayersPage, window, [this] { PlayersPageClick(); });
     page->Apply();
 }
 

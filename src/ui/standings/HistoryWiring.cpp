@@ -27,7 +27,8 @@ HistoryWiring::HistoryWiring(frmQuorvel& mainWindow, GameHost& gameHost, const Q
           [&gameClock] { return gameClock.Now(); }),
       recorder(history, gameClock) {
     game.AddEvents(recorder);
-    window.AttachHistory(*this);
+    window.OnMenuItem(Menu::ImportLogs, window, [this] { ImportLogsClick(); });
+    window.OnMenuItem(Menu::Standings, window, [this] { StandingsClick(); });
 }
 
 // The archive of earlier logs is offered first; any log can be chosen.
