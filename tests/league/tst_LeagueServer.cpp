@@ -50,6 +50,17 @@ class TestLeagueServer : public QObject {
         QCOMPARE(server.Open(pgtest::HostLogin(database, login, u"pw"_s)), QString());
     }
 
+    // One game a day from `day` on, each sent by its host with its totals.
+    static void SendEvenings(QDate day,
+                             const QList<std::pair<LeagueServer*, leaguetest::Totals>>& evenings) {
+        for (qsizetype at = 0; at < evenings.size(); ++at) {
+            const auto& [host, totals] = evenings[at];
+            QCOMPARE(host->PutGame(GameOf(QString::number(at + 1),
+                                          QDateTime(day.addDays(at), QTime(20, 0)), {totals})),
+                     QString());
+        }
+    }
+
     QString Scalar(const QString& sql) {
         const PgRows rows = admin.Run(sql);
         return rows && rows.Count() > 0 ? rows.Text(0, 0) : rows.failure;
@@ -200,15 +211,9 @@ private slots:
         Host(ann, u"ann"_s);
         Host(bob, u"bob"_s);
         const QDate day(2026, 3, 2);
-        QCOMPARE(ann.PutGame(
-                     GameOf(u"1"_s, QDateTime(day, QTime(20, 0)), {{{u"Ann"_s, 4}, {u"BO"_s, 2}}})),
-                 QString());
-        QCOMPARE(bob.PutGame(GameOf(u"2"_s, QDateTime(day.addDays(1), QTime(20, 0)),
-                                    {{{u"bo"_s, 5}, {u"Ann"_s, 2}}})),
-                 QString());
-        QCOMPARE(ann.PutGame(GameOf(u"3"_s, QDateTime(day.addDays(2), QTime(20, 0)),
-                                    {{{u"Cy"_s, 3}, {u"Ann"_s, 1}}})),
-                 QString());
+        SendEvenings(day, {{&ann, {{u"Ann"_s, 4}, {u"BO"_s, 2}}},
+                           {&bob, {{u"bo"_s, 5}, {u"Ann"_s, 2}}},
+                           {&ann, {{u"Cy"_s, 3}, {u"Ann"_s, 1}}}});
         const GameFilter filter = FilterFor({RangeKind(range), day, day, 2}, day);
         const HistoryRead<QList<PlayerStanding>> read = bob.Players(filter);
         QVERIFY2(read, qPrintable(read.failure));
@@ -334,15 +339,9 @@ private slots:
         Host(ann, u"ann"_s);
         Host(bob, u"bob"_s);
         const QDate day(2026, 3, 2);
-        QCOMPARE(ann.PutGame(
-                     GameOf(u"1"_s, QDateTime(day, QTime(20, 0)), {{{u"Dee"_s, 4}, {u"Bo"_s, 2}}})),
-                 QString());
-        QCOMPARE(ann.PutGame(GameOf(u"2"_s, QDateTime(day.addDays(1), QTime(20, 0)),
-                                    {{{u"Cy"_s, 5}, {u"Bo"_s, 2}}})),
-                 QString());
-        QCOMPARE(bob.PutGame(GameOf(u"3"_s, QDateTime(day.addDays(2), QTime(20, 0)),
-                                    {{{u"dee"_s, 3}, {u"Cy"_s, 1}}})),
-                 QString());
+        SendEvenings(day, {{&ann, {{u"Dee"_s, 4}, {u"Bo"_s, 2}}},
+                           {&ann, {{u"Cy"_s, 5}, {u"Bo"_s, 2}}},
+                           {&bob, {{u"dee"_s, 3}, {u"Cy"_s, 1}}}});
         const HistoryRead<QList<PlayerStanding>> players = ann.Players(kAllTime);
         QVERIFY2(players, qPrintable(players.failure));
         qint64 dee = 0;
