@@ -1,14 +1,8 @@
 #include "ConnectFile.h"
 
-#include "files/FileBytes.h"
-#include "files/FileOperation.h"
 #include "files/KeyLines.h"
-#include "files/LineReader.h"
-#include "files/LineWriter.h"
-#include "files/SectionFormat.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <array>
 
@@ -16,6 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace quorvel {
 namespace {
+
+constexpr QStringView kSection = u"Connect";
 
 using Key = KeyLine<ConnectRecord>;
 
@@ -62,23 +58,12 @@ QString ConnectFilePath(const QString& programFolder) {
 
 ConnectRecord ReadConnectFile(const QString& programFolder) {
     ConnectRecord record;
-    QByteArray bytes;
-    if (ReadFileBytes(ConnectFilePath(programFolder), bytes).IsError())
-        return record;
-    LineReader in(bytes);
-    QString line;
-    while (!in.ReadLine(line).IsError())
-        ReadKeyLine(Keys(), record, line);
+    ReadKeyFile(ConnectFilePath(programFolder), kSection, Keys(), record);
     return record;
 }
 
 FileOutcome WriteConnectFile(const QString& programFolder, const ConnectRecord& record) {
-    const QString path = ConnectFilePath(programFolder);
-    return SaveLines(path, QFileInfo(path).fileName(), [&record](LineWriter& out) {
-        out.WriteLine(u"[Connect]");
-        WriteKeyLines(Keys(), record, out);
-        out.WriteLine(u"");
-    });
+    return WriteKeyFile(ConnectFilePath(programFolder), kSection, Keys(), record);
 }
 
 } // namespace quorvel

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "FileBytes.h"
+#include "FileOperation.h"
+#include "LineReader.h"
 #include "LineWriter.h"
+#include "SectionFormat.h"
+
+#include <QFileInfo>
 
 #include <QString>
 #include <QStringView>
@@ -46,6 +52,36 @@ void WriteKeyLines(const Keys& keys, const Record& record, LineWriter& out) {
         if (!key.optional || !value.isEmpty())
             out.WriteLine(QString(key.written + u'=' + value));
     }
+}
+
+// The record as the file's section ("[Name]") holds it: the keys of that
+// section only; the record as it was when the file cannot be read.
+template <typename Keys, typename Record>
+void ReadKeyFile(const QString& path, QStringView section, const Keys& keys, Record& record) {
+    QByteArray bytes;
+    if (ReadFileBytes(path, bytes).IsError())
+        return;
+    const QString heading = QString(u'[') + section.toString().toLower() + u']';
+    LineReader in(bytes);
+    QString line;
+    bool inSection = false;
+    while (!in.ReadLine(line).IsError()) {
+        if (line.startsWith(u'['))
+            inSection = BeginsWith(line, heading);
+        else if (inSection)
+            ReadKeyLine(keys, record, line);
+    }
+}
+
+// The file as its one section of the record's keys, then an empty line.
+template <typename Keys, typename Record>
+[[nodiscard]] FileOutcome WriteKeyFile(const QString& path, QStringView section, const Keys& keys,
+                                       const Record& record) {
+    return SaveLines(path, QFileInfo(path).fileName(), [&](LineWriter& out) {
+        out.WriteLine(QString(QString(u'[') + section.toString() + u']'));
+        WriteKeyLines(keys, record, out);
+        out.WriteLine(u"");
+    });
 }
 
 // The flag the text reads as (see ReadTrueFalse), or fallback when it reads as none.

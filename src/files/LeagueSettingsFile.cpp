@@ -1,13 +1,8 @@
 #include "LeagueSettingsFile.h"
 
-#include "FileBytes.h"
-#include "FileOperation.h"
 #include "KeyLines.h"
-#include "LineReader.h"
-#include "SectionFormat.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <array>
 
@@ -18,7 +13,7 @@ namespace {
 
 using Key = KeyLine<LeagueSettings>;
 
-constexpr QStringView kSection = u"[league]";
+constexpr QStringView kSection = u"League";
 
 // Written in this order; read in any order and any letter case.
 const std::array<Key, 7>& Keys() {
@@ -49,28 +44,12 @@ QString LeagueSettingsFilePath(const QString& programFolder) {
 
 LeagueSettings ReadLeagueSettings(const QString& programFolder) {
     LeagueSettings settings;
-    QByteArray bytes;
-    if (ReadFileBytes(LeagueSettingsFilePath(programFolder), bytes).IsError())
-        return settings;
-    LineReader in(bytes);
-    QString line;
-    bool inSection = false;
-    while (!in.ReadLine(line).IsError()) {
-        if (line.startsWith(u'['))
-            inSection = BeginsWith(line, kSection);
-        else if (inSection)
-            ReadKeyLine(Keys(), settings, line);
-    }
+    ReadKeyFile(LeagueSettingsFilePath(programFolder), kSection, Keys(), settings);
     return settings;
 }
 
 FileOutcome WriteLeagueSettings(const QString& programFolder, const LeagueSettings& settings) {
-    const QString path = LeagueSettingsFilePath(programFolder);
-    return SaveLines(path, QFileInfo(path).fileName(), [&settings](LineWriter& out) {
-        out.WriteLine(u"[League]");
-        WriteKeyLines(Keys(), settings, out);
-        out.WriteLine(u"");
-    });
+    return WriteKeyFile(LeagueSettingsFilePath(programFolder), kSection, Keys(), settings);
 }
 
 } // namespace quorvel
